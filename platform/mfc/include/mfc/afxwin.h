@@ -1,0 +1,12 @@
+#pragma once
+// Everything of the class-library stand-in in one include.
+#include <mfc/afxstring.h>
+#include <mfc/app.h>
+#include <mfc/cmdtarget.h>
+#include <mfc/controls.h>
+#include <mfc/dialog.h>
+#include <mfc/filedialog.h>
+#include <mfc/gdi.h>
+#include <mfc/object.h>
+#include <mfc/wnd.h>
+#include <win32/windows.h>

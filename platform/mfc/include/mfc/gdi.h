@@ -1,0 +1,110 @@
+#pragma once
+// Wrappers of the recorded GDI: objects that own their handle, and device
+// contexts for painting a window.
+#include <mfc/afxstring.h>
+#include <mfc/object.h>
+#include <win32/gdi.h>
+
+#include <vector>
+
+class CWnd;
+
+class CGdiObject : public CObject {
+  DECLARE_DYNAMIC(CGdiObject)
+ public:
+  CGdiObject() = default;
+  ~CGdiObject() override;
+  CGdiObject(const CGdiObject&) = delete;
+  CGdiObject& operator=(const CGdiObject&) = delete;
+
+  HGDIOBJ m_hObject = nullptr;
+  HGDIOBJ GetSafeHandle() const { return m_hObject; }
+  BOOL Attach(HGDIOBJ object);
+  HGDIOBJ Detach();
+  BOOL DeleteObject();
+};
+
+class CBrush : public CGdiObject {
+  DECLARE_DYNAMIC(CBrush)
+ public:
+  CBrush() = default;
+  explicit CBrush(COLORREF color);
+  BOOL CreateSolidBrush(COLORREF color);
+  operator HBRUSH() const { return reinterpret_cast<HBRUSH>(m_hObject); }  // NOLINT
+};
+
+class CPen : public CGdiObject {
+  DECLARE_DYNAMIC(CPen)
+ public:
+  CPen() = default;
+  CPen(int style, int width, COLORREF color);
+  BOOL CreatePen(int style, int width, COLORREF color);
+  operator HPEN() const { return reinterpret_cast<HPEN>(m_hObject); }  // NOLINT
+};
+
+class CFont : public CGdiObject {
+  DECLARE_DYNAMIC(CFont)
+ public:
+  BOOL CreateFontIndirect(const LOGFONTA* font);
+  operator HFONT() const { return reinterpret_cast<HFONT>(m_hObject); }  // NOLINT
+};
+
+class CDC : public CObject {
+  DECLARE_DYNAMIC(CDC)
+ public:
+  CDC() = default;
+  ~CDC() override;
+  CDC(const CDC&) = delete;
+  CDC& operator=(const CDC&) = delete;
+
+  HDC m_hDC = nullptr;
+  HDC GetSafeHdc() const { return m_hDC; }
+
+  // The previously selected object comes back as a wrapper that lives as
+  // long as this DC and does not own its handle.
+  CFont* SelectObject(CFont* font);
+  CBrush* SelectObject(CBrush* brush);
+  CPen* SelectObject(CPen* pen);
+
+  COLORREF SetTextColor(COLORREF color);
+  COLORREF SetBkColor(COLORREF color);
+  int SetBkMode(int mode);
+
+  void FillRect(const RECT* rect, CBrush* brush);
+  void FillSolidRect(const RECT* rect, COLORREF color);
+  BOOL TextOut(int x, int y, LPCSTR text, int length);
+  BOOL TextOut(int x, int y, const CString& text);
+  int DrawText(const CString& text, RECT* rect, UINT format);
+  BOOL Rectangle(const RECT* rect);
+  BOOL MoveTo(int x, int y);
+  BOOL LineTo(int x, int y);
+  BOOL DrawIcon(int x, int y, HICON icon);
+
+ protected:
+  template <class Wrapper>
+  Wrapper* Select(Wrapper* object);
+
+ private:
+  std::vector<CGdiObject*> borrowed_;
+};
+
+class CPaintDC : public CDC {
+  DECLARE_DYNAMIC(CPaintDC)
+ public:
+  explicit CPaintDC(CWnd* wnd);
+  ~CPaintDC() override;
+  PAINTSTRUCT m_ps;
+
+ private:
+  HWND m_hWnd;
+};
+
+class CClientDC : public CDC {
+  DECLARE_DYNAMIC(CClientDC)
+ public:
+  explicit CClientDC(CWnd* wnd);
+  ~CClientDC() override;
+
+ private:
+  HWND m_hWnd;
+};

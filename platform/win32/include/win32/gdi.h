@@ -1,0 +1,116 @@
+#pragma once
+// Recorded GDI: nothing is rendered; every drawing call is kept in order with
+// its arguments and the objects selected at that moment, so a test can check
+// what a window drew and that it restored and released what it used.
+#include <win32/types.h>
+#include <win32/window.h>
+
+#include <string>
+#include <vector>
+
+constexpr int LF_FACESIZE = 32;
+
+struct LOGFONTA {
+  LONG lfHeight = 0;
+  LONG lfWidth = 0;
+  LONG lfEscapement = 0;
+  LONG lfOrientation = 0;
+  LONG lfWeight = 0;
+  BYTE lfItalic = 0;
+  BYTE lfUnderline = 0;
+  BYTE lfStrikeOut = 0;
+  BYTE lfCharSet = 0;
+  BYTE lfOutPrecision = 0;
+  BYTE lfClipPrecision = 0;
+  BYTE lfQuality = 0;
+  BYTE lfPitchAndFamily = 0;
+  char lfFaceName[LF_FACESIZE] = {};
+};
+
+constexpr BYTE ANSI_CHARSET = 0;
+constexpr BYTE DEFAULT_CHARSET = 1;
+constexpr BYTE SHIFTJIS_CHARSET = 128;
+constexpr LONG FW_NORMAL = 400;
+constexpr LONG FW_BOLD = 700;
+
+constexpr int TRANSPARENT = 1;
+constexpr int OPAQUE = 2;
+
+constexpr int PS_SOLID = 0;
+constexpr int WHITE_BRUSH = 0;
+constexpr int BLACK_BRUSH = 4;
+constexpr int NULL_BRUSH = 5;
+constexpr int BLACK_PEN = 7;
+constexpr int SYSTEM_FONT = 13;
+
+constexpr UINT DT_LEFT = 0x0000;
+constexpr UINT DT_CENTER = 0x0001;
+constexpr UINT DT_VCENTER = 0x0004;
+constexpr UINT DT_SINGLELINE = 0x0020;
+
+HBRUSH CreateSolidBrush(COLORREF color);
+HPEN CreatePen(int style, int width, COLORREF color);
+HFONT CreateFontIndirectA(const LOGFONTA* font);
+HGDIOBJ GetStockObject(int object);
+BOOL DeleteObject(HGDIOBJ object);  // fails for an object still selected into a DC
+
+HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint);
+BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
+HDC GetDC(HWND hwnd);
+int ReleaseDC(HWND hwnd, HDC dc);
+
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
+COLORREF SetTextColor(HDC dc, COLORREF color);
+COLORREF SetBkColor(HDC dc, COLORREF color);
+int SetBkMode(HDC dc, int mode);
+
+int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
+BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int length);
+int DrawTextA(HDC dc, LPCSTR text, int length, RECT* rect, UINT format);
+BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
+BOOL MoveToEx(HDC dc, int x, int y, POINT* previous);
+BOOL LineTo(HDC dc, int x, int y);
+BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
+
+namespace win32 {
+
+enum class GdiKind { Brush, Pen, Font };
+
+struct GdiObjectInfo {
+  GdiKind kind = GdiKind::Brush;
+  COLORREF color = 0;
+  int width = 0;
+  LOGFONTA font;
+  bool stock = false;
+};
+
+// One drawing call, with the state of the DC when it was made.
+struct GdiCall {
+  std::string op;              // "FillRect", "TextOut", ...
+  std::vector<long> args;      // coordinates, colours, modes
+  std::string text;            // TextOut and DrawText
+  HGDIOBJ object = nullptr;    // the brush, font or icon passed, if any
+  HGDIOBJ font = nullptr;      // selected at the time
+  HGDIOBJ brush = nullptr;
+  HGDIOBJ pen = nullptr;
+  COLORREF textColor = 0;
+  int backgroundMode = OPAQUE;
+  // What the passed object and the selected font were at the time, since
+  // they may be deleted before anyone looks.
+  GdiObjectInfo objectInfo;
+  GdiObjectInfo fontInfo;
+};
+
+struct PaintRecord {
+  std::vector<GdiCall> calls;
+  bool selectionsRestored = true;  // the DC held its original objects when released
+};
+
+// The calls of the window's last finished paint (EndPaint or ReleaseDC).
+PaintRecord LastPaintOf(HWND hwnd);
+// Null for a deleted or unknown object.
+const GdiObjectInfo* DescribeGdiObject(HGDIOBJ object);
+// Objects created and not yet deleted (stock objects not counted).
+std::size_t LiveGdiObjectCount();
+
+}  // namespace win32

@@ -1,0 +1,27 @@
+#pragma once
+// Library loading over dlopen. A module handle is the base address of the
+// loaded object, as on Windows, so the same handle finds the module's
+// resources. A ".dll" name loads the ".so" of that name; a bare name is looked
+// up by the system loader, which never searches the current directory.
+#include <win32/types.h>
+
+using FARPROC = void (*)();
+
+HMODULE LoadLibraryA(LPCSTR fileName);
+FARPROC GetProcAddress(HMODULE module, LPCSTR name);
+BOOL FreeLibrary(HMODULE module);
+HMODULE GetModuleHandleA(LPCSTR moduleName);  // null: the program itself
+DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size);
+
+DWORD GetEnvironmentVariableA(LPCSTR name, LPSTR buffer, DWORD size);
+BOOL SetEnvironmentVariableA(LPCSTR name, LPCSTR value);  // a null value removes it
+
+namespace win32 {
+// The last error of LoadLibraryA, as the system loader put it.
+const char* LastLoadError();
+// Casts an exported function to its real type.
+template <class Function>
+Function ProcAs(FARPROC proc) {
+  return reinterpret_cast<Function>(proc);
+}
+}  // namespace win32

@@ -1,0 +1,116 @@
+#pragma once
+// The UI driver: the stand-in for the person in front of the screen.
+//
+// A modal loop whose queue has run empty hands control to the installed
+// driver, which acts only as a user can: select a tree entry, type into a
+// field, click, press a key, answer a message box or a file dialog. With no
+// driver installed, or once the driver has nothing left to do, the modal
+// window is closed as by its close box, so nothing ever waits for a person.
+#include <win32/window.h>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace win32 {
+
+struct MessageBoxRequest {
+  HWND owner = nullptr;
+  std::string text;
+  std::string caption;
+  UINT type = 0;
+};
+
+struct FileDialogRequest {
+  bool save = false;
+  HWND owner = nullptr;
+  std::string title;
+  std::vector<std::pair<std::string, std::string>> filters;  // description, pattern
+  std::string initialDirectory;
+  std::string defaultExtension;
+  std::string fileName;
+  DWORD flags = 0;
+};
+
+struct FileDialogAnswer {
+  bool accepted = false;
+  std::string path;
+};
+
+class UiDriver {
+ public:
+  virtual ~UiDriver() = default;
+  // The modal window waits for the user: take one step through the
+  // operations of namespace ui. False means there is nothing more to do.
+  virtual bool Act(HWND modal) = 0;
+  virtual int AnswerMessageBox(const MessageBoxRequest& request) = 0;
+  virtual FileDialogAnswer AnswerFileDialog(const FileDialogRequest& request) = 0;
+};
+
+void InstallUiDriver(UiDriver* driver);
+UiDriver* InstalledUiDriver();
+
+class ScopedUiDriver {
+ public:
+  explicit ScopedUiDriver(UiDriver& driver);
+  ~ScopedUiDriver();
+  ScopedUiDriver(const ScopedUiDriver&) = delete;
+  ScopedUiDriver& operator=(const ScopedUiDriver&) = delete;
+
+ private:
+  UiDriver* previous_;
+};
+
+// Called by modal loops: lets the driver act; false when there is no driver
+// or it is done.
+bool DriveModal(HWND modal);
+
+// What a message box answers with nobody to ask: the most cautious button
+// (Cancel, else No, else OK).
+int CautiousAnswer(UINT type);
+
+// The user-level operations. Each acts only where a user could: on an
+// enabled, visible window. They return false when the user could not.
+namespace ui {
+HWND Find(HWND root, int id);
+bool Click(HWND button);
+bool Type(HWND edit, const std::string& text);
+bool PressKey(UINT virtualKey);  // to the window with the focus
+bool SelectTreeItem(HWND tree, HTREEITEM item);
+// An item by its texts from the root down, "Schematic Editor/Grid".
+HTREEITEM FindTreeItem(HWND tree, const std::string& path);
+std::string TreeItemText(HWND tree, HTREEITEM item);
+bool Close(HWND window);  // the close box
+// Waits for another thread's posted messages (at most `milliseconds`).
+void Wait(DWORD milliseconds);
+}  // namespace ui
+
+// A driver that follows a list of steps and canned answers, and keeps every
+// question it was asked. Tests and the sample host use it.
+class ScriptedDriver : public UiDriver {
+ public:
+  using Step = std::function<void(HWND modal)>;
+
+  ScriptedDriver& Then(Step step);
+  ScriptedDriver& AnswerMessageBox(int answer);
+  ScriptedDriver& AnswerFileDialog(FileDialogAnswer answer);
+
+  const std::vector<MessageBoxRequest>& MessageBoxes() const { return messageBoxes_; }
+  const std::vector<FileDialogRequest>& FileDialogs() const { return fileDialogs_; }
+  bool Finished() const { return steps_.empty(); }
+
+  bool Act(HWND modal) override;
+  int AnswerMessageBox(const MessageBoxRequest& request) override;
+  FileDialogAnswer AnswerFileDialog(const FileDialogRequest& request) override;
+
+ private:
+  std::deque<Step> steps_;
+  std::deque<int> messageBoxAnswers_;
+  std::deque<FileDialogAnswer> fileDialogAnswers_;
+  std::vector<MessageBoxRequest> messageBoxes_;
+  std::vector<FileDialogRequest> fileDialogs_;
+};
+
+}  // namespace win32

@@ -1,0 +1,20 @@
+#include "builtin_classes.h"
+
+#include <mutex>
+
+#include "../window_table.h"
+
+namespace win32 {
+
+void RegisterBuiltInClasses() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    RegisterClassProc("Static", StaticClassProc());
+    RegisterClassProc("Button", ButtonClassProc());
+    RegisterClassProc("Edit", EditClassProc());
+    RegisterClassProc("SysTreeView32", TreeViewClassProc());
+    RegisterClassProc("#32770", DialogClassProc());
+  });
+}
+
+}  // namespace win32

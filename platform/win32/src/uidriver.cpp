@@ -1,0 +1,204 @@
+#include <win32/commdlg.h>
+#include <win32/styles.h>
+#include <win32/uidriver.h>
+
+#include <cstring>
+#include <sstream>
+
+namespace win32 {
+
+namespace {
+UiDriver* gDriver = nullptr;
+
+bool IsChildWindow(HWND hwnd) { return (static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_STYLE)) & WS_CHILD) != 0; }
+
+// A user reaches a window only when it and every window it sits in are
+// enabled and visible.
+bool UserCanReach(HWND hwnd) {
+  if (!IsWindowVisible(hwnd)) return false;
+  for (HWND window = hwnd; window; window = IsChildWindow(window) ? GetParent(window) : nullptr) {
+    if (!IsWindowEnabled(window)) return false;
+  }
+  return true;
+}
+}  // namespace
+
+void InstallUiDriver(UiDriver* driver) { gDriver = driver; }
+UiDriver* InstalledUiDriver() { return gDriver; }
+
+ScopedUiDriver::ScopedUiDriver(UiDriver& driver) : previous_(gDriver) { gDriver = &driver; }
+ScopedUiDriver::~ScopedUiDriver() { gDriver = previous_; }
+
+bool DriveModal(HWND modal) { return gDriver && gDriver->Act(modal); }
+
+int CautiousAnswer(UINT type) {
+  switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+    case MB_YESNOCANCEL:
+    case MB_RETRYCANCEL:
+      return IDCANCEL;
+    case MB_YESNO:
+      return IDNO;
+    case MB_ABORTRETRYIGNORE:
+      return IDABORT;
+    default:
+      return IDOK;
+  }
+}
+
+namespace ui {
+
+HWND Find(HWND root, int id) { return FindDescendant(root, id); }
+
+bool Click(HWND button) {
+  if (!UserCanReach(button)) return false;
+  SetFocus(button);
+  SendMessageA(button, BM_CLICK, 0, 0);
+  return true;
+}
+
+bool Type(HWND edit, const std::string& text) {
+  if (!UserCanReach(edit) || (static_cast<DWORD>(GetWindowLongPtrA(edit, GWL_STYLE)) & ES_READONLY)) return false;
+  SetFocus(edit);
+  SendMessageA(edit, EM_SETSEL, 0, -1);
+  SendMessageA(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+  return true;
+}
+
+bool PressKey(UINT virtualKey) {
+  HWND target = GetFocus() ? GetFocus() : GetActiveWindow();
+  if (!target) return false;
+  return PostMessageA(target, WM_KEYDOWN, virtualKey, 0) != FALSE;
+}
+
+bool SelectTreeItem(HWND tree, HTREEITEM item) {
+  if (!UserCanReach(tree) || !item) return false;
+  SetFocus(tree);
+  return SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item)) != FALSE;
+}
+
+std::string TreeItemText(HWND tree, HTREEITEM item) {
+  char buffer[512] = {};
+  TVITEMA request;
+  request.mask = TVIF_TEXT;
+  request.hItem = item;
+  request.pszText = buffer;
+  request.cchTextMax = sizeof buffer;
+  SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&request));
+  return buffer;
+}
+
+HTREEITEM FindTreeItem(HWND tree, const std::string& path) {
+  std::istringstream parts(path);
+  std::string part;
+  HTREEITEM parent = TVI_ROOT;
+  HTREEITEM found = nullptr;
+  while (std::getline(parts, part, '/')) {
+    found = nullptr;
+    for (auto item = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(parent)));
+         item; item = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item)))) {
+      if (TreeItemText(tree, item) == part) {
+        found = item;
+        break;
+      }
+    }
+    if (!found) return nullptr;
+    parent = found;
+  }
+  return found;
+}
+
+bool Close(HWND window) {
+  if (!IsWindow(window)) return false;
+  SendMessageA(window, WM_CLOSE, 0, 0);
+  return true;
+}
+
+void Wait(DWORD milliseconds) { MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds, QS_ALLINPUT); }
+
+}  // namespace ui
+
+ScriptedDriver& ScriptedDriver::Then(Step step) {
+  steps_.push_back(std::move(step));
+  return *this;
+}
+
+ScriptedDriver& ScriptedDriver::AnswerMessageBox(int answer) {
+  messageBoxAnswers_.push_back(answer);
+  return *this;
+}
+
+ScriptedDriver& ScriptedDriver::AnswerFileDialog(FileDialogAnswer answer) {
+  fileDialogAnswers_.push_back(std::move(answer));
+  return *this;
+}
+
+bool ScriptedDriver::Act(HWND modal) {
+  if (steps_.empty()) return false;
+  Step step = std::move(steps_.front());
+  steps_.pop_front();
+  step(modal);
+  return true;
+}
+
+int ScriptedDriver::AnswerMessageBox(const MessageBoxRequest& request) {
+  messageBoxes_.push_back(request);
+  if (messageBoxAnswers_.empty()) return CautiousAnswer(request.type);
+  int answer = messageBoxAnswers_.front();
+  messageBoxAnswers_.pop_front();
+  return answer;
+}
+
+FileDialogAnswer ScriptedDriver::AnswerFileDialog(const FileDialogRequest& request) {
+  fileDialogs_.push_back(request);
+  if (fileDialogAnswers_.empty()) return {};
+  FileDialogAnswer answer = std::move(fileDialogAnswers_.front());
+  fileDialogAnswers_.pop_front();
+  return answer;
+}
+
+namespace {
+
+std::vector<std::pair<std::string, std::string>> SplitFilter(LPCSTR filter) {
+  std::vector<std::pair<std::string, std::string>> pairs;
+  while (filter && *filter) {
+    std::string description = filter;
+    filter += description.size() + 1;
+    std::string pattern = *filter ? filter : "";
+    filter += pattern.size() + 1;
+    if (pattern.empty()) break;
+    pairs.emplace_back(std::move(description), std::move(pattern));
+  }
+  return pairs;
+}
+
+BOOL RunFileDialog(OPENFILENAMEA* request, bool save) {
+  if (!request) return FALSE;
+  FileDialogRequest asked;
+  asked.save = save;
+  asked.owner = request->hwndOwner;
+  asked.title = request->lpstrTitle ? request->lpstrTitle : "";
+  asked.filters = SplitFilter(request->lpstrFilter);
+  asked.initialDirectory = request->lpstrInitialDir ? request->lpstrInitialDir : "";
+  asked.defaultExtension = request->lpstrDefExt ? request->lpstrDefExt : "";
+  asked.fileName = request->lpstrFile ? request->lpstrFile : "";
+  asked.flags = request->Flags;
+  if (!gDriver) return FALSE;
+  FileDialogAnswer answer = gDriver->AnswerFileDialog(asked);
+  if (!answer.accepted || !request->lpstrFile || answer.path.size() >= request->nMaxFile) return FALSE;
+  std::memcpy(request->lpstrFile, answer.path.c_str(), answer.path.size() + 1);
+  return TRUE;
+}
+
+}  // namespace
+
+}  // namespace win32
+
+int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+  win32::MessageBoxRequest request{owner, text ? text : "", caption ? caption : "Error", type};
+  win32::UiDriver* driver = win32::InstalledUiDriver();
+  return driver ? driver->AnswerMessageBox(request) : win32::CautiousAnswer(type);
+}
+
+BOOL GetOpenFileNameA(OPENFILENAMEA* request) { return win32::RunFileDialog(request, false); }
+BOOL GetSaveFileNameA(OPENFILENAMEA* request) { return win32::RunFileDialog(request, true); }

@@ -1,0 +1,60 @@
+#pragma once
+// Private: the window records behind the handles.
+#include <win32/window.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace win32 {
+
+struct WindowRecord {
+  HWND handle = nullptr;
+  std::string className;
+  WNDPROC proc = nullptr;
+  std::string text;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  int id = 0;
+  RECT rect;  // in the parent's client coordinates
+  HWND parent = nullptr;        // for a popup, its owner
+  std::vector<HWND> children;   // child windows, in creation order
+  std::vector<HWND> owned;      // popups this window owns
+  HINSTANCE instance = nullptr;
+  LONG_PTR userData = 0;
+  HICON bigIcon = nullptr;
+  HICON smallIcon = nullptr;
+  bool needsPaint = false;
+  bool destroying = false;
+  std::unique_ptr<ControlState> controlState;
+};
+
+class WindowTable {
+ public:
+  static WindowTable& Instance();
+  HWND Add(std::unique_ptr<WindowRecord> record);
+  WindowRecord* Find(HWND hwnd);
+  void Remove(HWND hwnd);
+  std::size_t Count();
+  std::vector<HWND> Handles();  // in creation order
+
+ private:
+  std::mutex mutex_;
+  std::unordered_map<HWND, std::unique_ptr<WindowRecord>> windows_;
+  UINT_PTR nextHandle_ = 0x10000;
+};
+
+WindowRecord* Record(HWND hwnd);
+
+// The window this one sits in: its parent when it is a child window, none for
+// a top-level window (whose parent field names its owner).
+HWND ContainerOf(HWND hwnd);
+
+// The built-in control classes ("Static", "Button", "Edit", "SysTreeView32",
+// "#32770"), registered once on first use.
+void RegisterBuiltInClasses();
+void RegisterClassProc(const std::string& className, WNDPROC proc);
+
+}  // namespace win32

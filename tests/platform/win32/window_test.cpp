@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+#include <win32/windows.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> gEvents;
+
+LRESULT RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DESTROY || message == WM_NCDESTROY) {
+    gEvents.push_back((message == WM_DESTROY ? "destroy " : "ncdestroy ") + win32::GetWindowTextString(hwnd));
+  }
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+HWND MakeWindow(const char* name, HWND parent, DWORD style = WS_CHILD) {
+  static const bool registered = [] {
+    WNDCLASSA windowClass;
+    windowClass.lpfnWndProc = RecordingProc;
+    windowClass.lpszClassName = "Recording";
+    return RegisterClassA(&windowClass) != 0;
+  }();
+  EXPECT_TRUE(registered);
+  return CreateWindowExA(0, "Recording", name, style, 0, 0, 10, 10, parent, nullptr, nullptr, nullptr);
+}
+
+}  // namespace
+
+TEST(Window, DestroyTellsAParentBeforeItsChildrenAndFinishesTheChildrenFirst) {
+  gEvents.clear();
+  HWND top = MakeWindow("top", nullptr, 0);
+  HWND child = MakeWindow("child", top);
+  MakeWindow("grandchild", child);
+  HWND popup = MakeWindow("popup", top, WS_POPUP);
+  EXPECT_EQ(GetParent(popup), top) << "a popup's parent is its owner";
+  EXPECT_EQ(win32::GetChildren(top), std::vector<HWND>{child}) << "owned popups are not children";
+
+  ASSERT_TRUE(DestroyWindow(top));
+  EXPECT_EQ(gEvents, (std::vector<std::string>{"destroy popup", "ncdestroy popup", "destroy top", "destroy child",
+                                               "destroy grandchild", "ncdestroy grandchild", "ncdestroy child",
+                                               "ncdestroy top"}));
+  EXPECT_FALSE(IsWindow(child));
+  EXPECT_EQ(SendMessageA(child, WM_GETTEXTLENGTH, 0, 0), 0) << "a stale handle is harmless";
+  EXPECT_FALSE(DestroyWindow(top));
+}
+
+TEST(Window, HandlesAreNeverReused) {
+  HWND first = MakeWindow("a", nullptr, 0);
+  DestroyWindow(first);
+  HWND second = MakeWindow("b", nullptr, 0);
+  EXPECT_NE(first, second);
+  EXPECT_FALSE(IsWindow(first));
+  DestroyWindow(second);
+}
+
+TEST(Window, VisibilityAndTheRectangleFollowTheParents) {
+  HWND top = MakeWindow("top", nullptr, WS_POPUP);
+  HWND child = MakeWindow("child", top, WS_CHILD | WS_VISIBLE);
+  EXPECT_FALSE(IsWindowVisible(child)) << "a hidden parent hides its children";
+  ShowWindow(top, SW_SHOW);
+  EXPECT_TRUE(IsWindowVisible(child));
+  MoveWindow(top, 100, 50, 300, 200, FALSE);
+  MoveWindow(child, 10, 20, 30, 40, FALSE);
+  RECT screen;
+  GetWindowRect(child, &screen);
+  EXPECT_EQ(screen.left, 110);
+  EXPECT_EQ(screen.top, 70);
+  RECT client;
+  GetClientRect(child, &client);
+  EXPECT_EQ(client.right, 30);
+  EXPECT_EQ(client.bottom, 40);
+  DestroyWindow(top);
+}
+
+TEST(Window, RegisteredMessagesAreOneNumberPerName) {
+  UINT first = RegisterWindowMessageA("KvGridMessage");
+  EXPECT_GE(first, 0xC000u);
+  EXPECT_EQ(RegisterWindowMessageA("kvgridmessage"), first) << "names compare without regard to case";
+  EXPECT_NE(RegisterWindowMessageA("AnotherMessage"), first);
+  EXPECT_EQ(RegisterWindowMessageA(""), 0u);
+}
+
+TEST(Window, UnknownClassesAndParentsAreRefused) {
+  EXPECT_EQ(CreateWindowExA(0, "NoSuchClass", "", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr), nullptr);
+  HWND gone = MakeWindow("gone", nullptr, 0);
+  DestroyWindow(gone);
+  EXPECT_EQ(MakeWindow("orphan", gone), nullptr);
+}

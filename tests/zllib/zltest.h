@@ -1,0 +1,76 @@
+// Helpers shared by the utility library tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include <unistd.h>
+
+#include "zllib/zlerr.h"
+#include "zllib/zlmsg.h"
+
+namespace zltest {
+
+// Sets (or, with a null value, removes) an environment variable for the
+// lifetime of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char *name, const char *value) : name_(name)
+    {
+        if (const char *old = std::getenv(name))
+            old_ = old;
+        if (value != nullptr)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv()
+    {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv &) = delete;
+    ScopedEnv &operator=(const ScopedEnv &) = delete;
+
+private:
+    const char *name_;
+    std::optional<std::string> old_;
+};
+
+// Death tests run in a freshly started copy of the test program, so the
+// library's process-wide state (memory mode, string pool) starts unset and
+// environment variables set by the test are read anew.
+inline void useFreshProcesses()
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+}
+
+// In a death test: everything printed goes to the checked error stream, in
+// the order it was printed.
+inline void mergeStdoutIntoStderr()
+{
+    setvbuf(stdout, nullptr, _IONBF, 0);
+    dup2(STDERR_FILENO, STDOUT_FILENO);
+}
+
+// A catalogue of the test's own, holding one message text.
+inline zlMsgFile *catalogueWith(int number, const char *text)
+{
+    zlMsgFile *catalogue = zlMsgFileOpen("zltest", nullptr, nullptr, nullptr, nullptr);
+    zlMsgSeamDefine(catalogue, number, text);
+    return catalogue;
+}
+
+// Owns one reference to an error chain.
+struct ChainRef {
+    errorObject *chain = nullptr;
+    ~ChainRef() { zlErrRelease(chain); }
+};
+
+} // namespace zltest

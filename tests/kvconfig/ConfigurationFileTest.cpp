@@ -1,0 +1,216 @@
+#include "TestDirs.h"
+
+#include <kvconfig/KvConfiguration.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Pair;
+
+// Takes a configuration from the manager and gives it back at the end.
+class Held {
+public:
+  explicit Held(const std::string& directory)
+      : configuration_(IKvConfigurationManager::Instance().GetConfiguration(directory)) {}
+  ~Held() { Release(); }
+  IKvConfiguration* operator->() const { return configuration_; }
+  explicit operator bool() const { return configuration_ != nullptr; }
+  bool Release() {
+    if (!configuration_) return true;
+    return IKvConfigurationManager::Instance().ReleaseConfiguration(std::exchange(configuration_, nullptr));
+  }
+
+private:
+  IKvConfiguration* configuration_;
+};
+
+class ConfigurationFileTest : public ::testing::Test {
+protected:
+  std::filesystem::path File() const { return dir_.path() / kConfigurationFileName; }
+  std::string Dir() const { return dir_.path().string(); }
+  void WriteConfiguration(const std::string& body) {
+    kvtest::WriteFile(File(), "<?xml version=\"1.0\"?>\n<configuration>" + body + "</configuration>\n");
+  }
+
+  kvtest::TempDir dir_;
+};
+
+TEST_F(ConfigurationFileTest, MissingDirectoryHasNoConfiguration) {
+  Held configuration(Dir() + "/absent");
+  EXPECT_FALSE(configuration);
+}
+
+TEST_F(ConfigurationFileTest, DirectoryWithoutFileGivesEmptyConfigurationAndNoFileUntilWritten) {
+  {
+    Held configuration(Dir());
+    ASSERT_TRUE(configuration);
+    std::vector<std::string> keyPaths{"stale"};
+    EXPECT_TRUE(configuration->ReadKeyPaths(keyPaths));
+    EXPECT_THAT(keyPaths, IsEmpty());
+    std::vector<std::string> values;
+    std::vector<char> locks;
+    EXPECT_FALSE(configuration->ReadValues("Korvane/SETTINGS", "GRID_HR", values, locks));
+    EXPECT_FALSE(configuration->RemoveValue("Korvane/SETTINGS", "GRID_HR"));
+    EXPECT_TRUE(configuration.Release());
+  }
+  EXPECT_FALSE(std::filesystem::exists(File()));
+
+  Held configuration(Dir());
+  configuration->WriteValue("Korvane/SETTINGS", "GRID_HR", "127000");
+  EXPECT_TRUE(configuration.Release());
+  EXPECT_TRUE(std::filesystem::exists(File()));
+}
+
+TEST_F(ConfigurationFileTest, WrittenEntriesReadBackVerbatim) {
+  const std::vector<std::string> list{" leading blank", "a, b", "<&\"'>", "日本語", ""};
+  {
+    Held configuration(Dir());
+    configuration->WriteValue("Korvane/SETTINGS", "MRU_SCHEMA", "C:\\schemes\\my scheme.kvc");
+    configuration->WriteList("Korvane/", "ICT_HIDDEN_PRPS", list);
+    configuration->WriteElement("Korvane/OBJECTS/", "object", "NET", {{"COLOR", "0xff0000"}, {"VISIBLE", "0"}});
+    ASSERT_TRUE(configuration.Release());
+  }
+  Held configuration(Dir());
+  ASSERT_TRUE(configuration);
+  std::vector<std::string> values;
+  std::vector<char> locks;
+  ASSERT_TRUE(configuration->ReadValues("Korvane/SETTINGS", "MRU_SCHEMA", values, locks));
+  EXPECT_THAT(values, ElementsAre("C:\\schemes\\my scheme.kvc"));
+  EXPECT_THAT(locks, ElementsAre(0));
+  ASSERT_TRUE(configuration->ReadValues("Korvane/", "ICT_HIDDEN_PRPS", values, locks));
+  EXPECT_EQ(values, list);
+  EXPECT_EQ(locks, std::vector<char>(list.size(), 0));
+
+  std::map<std::string, std::string> fields;
+  std::map<std::string, bool> fieldLocks;
+  bool elementLocked = true;
+  ASSERT_TRUE(configuration->ReadElement("Korvane/OBJECTS/", "object", "NET", fields, fieldLocks, elementLocked));
+  EXPECT_THAT(fields, ElementsAre(Pair("COLOR", "0xff0000"), Pair("VISIBLE", "0")));
+  EXPECT_THAT(fieldLocks, IsEmpty());
+  EXPECT_FALSE(elementLocked);
+  // The same name under another tag or key path is another entry.
+  EXPECT_FALSE(configuration->ReadElement("Korvane/OBJECTS/", "layer", "NET", fields, fieldLocks, elementLocked));
+  EXPECT_FALSE(configuration->ReadElement("Korvane/ICTOBJECTS/", "object", "NET", fields, fieldLocks, elementLocked));
+
+  std::vector<std::string> keyPaths;
+  configuration->ReadKeyPaths(keyPaths);
+  EXPECT_THAT(keyPaths, ElementsAre("Korvane/SETTINGS", "Korvane/", "Korvane/OBJECTS/"));
+}
+
+TEST_F(ConfigurationFileTest, HandSetLocksAreReported) {
+  WriteConfiguration(R"(
+    <key path="Korvane/SETTINGS">
+      <value name="GRID_HR" text="127000" locked="1"/>
+      <list name="MRU_PROJECTS" locked="true"><item text="a"/><item text="b"/></list>
+      <list name="PROPERTIES_TOOLTIP"><item text="REFDES"/><item text="VALUE" locked="1"/></list>
+    </key>
+    <key path="Korvane/OBJECTS/">
+      <element tag="object" name="NET"><field name="COLOR" text="0x0000ff" locked="1"/><field name="VISIBLE" text="1"/></element>
+      <element tag="object" name="BUS" locked="1"><field name="COLOR" text="0x0000ff"/></element>
+    </key>)");
+  Held configuration(Dir());
+  ASSERT_TRUE(configuration);
+  struct Case {
+    const char* name;
+    std::vector<char> locks;
+  };
+  for (const Case& c : {Case{"GRID_HR", {1}}, Case{"MRU_PROJECTS", {1, 1}}, Case{"PROPERTIES_TOOLTIP", {0, 1}}}) {
+    std::vector<std::string> values;
+    std::vector<char> locks;
+    ASSERT_TRUE(configuration->ReadValues("Korvane/SETTINGS", c.name, values, locks)) << c.name;
+    EXPECT_EQ(locks, c.locks) << c.name;
+  }
+  std::map<std::string, std::string> fields;
+  std::map<std::string, bool> fieldLocks;
+  bool elementLocked = true;
+  ASSERT_TRUE(configuration->ReadElement("Korvane/OBJECTS/", "object", "NET", fields, fieldLocks, elementLocked));
+  EXPECT_THAT(fieldLocks, ElementsAre(Pair("COLOR", true)));
+  EXPECT_FALSE(elementLocked);
+  ASSERT_TRUE(configuration->ReadElement("Korvane/OBJECTS/", "object", "BUS", fields, fieldLocks, elementLocked));
+  EXPECT_TRUE(elementLocked);
+}
+
+TEST_F(ConfigurationFileTest, WritesReplaceInPlaceAndKeepEverythingElse) {
+  WriteConfiguration(R"(<!-- site defaults -->
+    <key path="Korvane/SETTINGS">
+      <value name="FIRST" text="1"/>
+      <list name="GRID_HR"><item text="1"/></list>
+      <value name="LAST" text="2"/>
+      <note>kept as written</note>
+    </key>)");
+  {
+    Held configuration(Dir());
+    ASSERT_TRUE(configuration);
+    configuration->WriteValue("Korvane/SETTINGS", "GRID_HR", "127000");
+    ASSERT_TRUE(configuration.Release());
+  }
+  std::string text = kvtest::ReadFile(File());
+  EXPECT_NE(text.find("<!-- site defaults -->"), std::string::npos);
+  EXPECT_NE(text.find("<note>kept as written</note>"), std::string::npos);
+
+  Held configuration(Dir());
+  std::vector<std::string> names;
+  ASSERT_TRUE(configuration->ReadNames("Korvane/SETTINGS", names));
+  EXPECT_THAT(names, ElementsAre("FIRST", "GRID_HR", "LAST"));
+  std::vector<std::string> values;
+  std::vector<char> locks;
+  ASSERT_TRUE(configuration->ReadValues("Korvane/SETTINGS", "GRID_HR", values, locks));
+  EXPECT_THAT(values, ElementsAre("127000"));
+}
+
+TEST_F(ConfigurationFileTest, RemovalsReportWhatTheyRemoved) {
+  Held configuration(Dir());
+  configuration->WriteList("Korvane/COLORS", "SCREEN", {"0x000000"});
+  configuration->WriteElement("Korvane/LAYERS/", "layer", "GRID_LAYER", {{"COLOR", "0xffffff"}});
+  EXPECT_FALSE(configuration->RemoveElement("Korvane/LAYERS/", "object", "GRID_LAYER"));
+  EXPECT_TRUE(configuration->RemoveElement("Korvane/LAYERS/", "layer", "GRID_LAYER"));
+  EXPECT_TRUE(configuration->RemoveValue("Korvane/COLORS", "SCREEN"));
+  EXPECT_FALSE(configuration->RemoveValue("Korvane/COLORS", "SCREEN"));
+  std::vector<std::string> keyPaths;
+  configuration->ReadKeyPaths(keyPaths);
+  EXPECT_THAT(keyPaths, IsEmpty());
+}
+
+TEST_F(ConfigurationFileTest, UnreadableFilesGiveNoConfiguration) {
+  for (const char* text : {"<configuration><key path=\"Korvane/\">", "<settings/>", "", "not xml"}) {
+    kvtest::WriteFile(File(), text);
+    Held configuration(Dir());
+    EXPECT_FALSE(configuration) << text;
+  }
+}
+
+TEST_F(ConfigurationFileTest, FailedWriteKeepsTheOldFile) {
+  WriteConfiguration(R"(<key path="Korvane/SETTINGS"><value name="GRID_HR" text="1"/></key>)");
+  const std::string before = kvtest::ReadFile(File());
+  // A directory where the temporary file would go makes the write fail.
+  std::filesystem::create_directory(File().string() + ".tmp");
+
+  Held configuration(Dir());
+  configuration->WriteValue("Korvane/SETTINGS", "GRID_HR", "2");
+  EXPECT_FALSE(configuration.Release());
+  EXPECT_EQ(kvtest::ReadFile(File()), before);
+}
+
+TEST_F(ConfigurationFileTest, SystemPathTextsAreMapped) {
+  std::string windowsStyle = "C:" + Dir();
+  for (char& c : windowsStyle) {
+    if (c == '/') c = '\\';
+  }
+  Held configuration(windowsStyle);
+  ASSERT_TRUE(configuration);
+  configuration->WriteValue("Korvane/SETTINGS", "UNIT", "mm");
+  EXPECT_TRUE(configuration.Release());
+  EXPECT_TRUE(std::filesystem::exists(File()));
+}
+
+TEST(ConfigurationManagerTest, ReleasingNothingFails) {
+  EXPECT_FALSE(IKvConfigurationManager::Instance().ReleaseConfiguration(nullptr));
+}
+
+}  // namespace

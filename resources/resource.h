@@ -39,3 +39,6 @@
 // The range the settings dialog loads into its title translator (20034 is unused).
 #define IDS_TITLE_FIRST IDS_TITLE_PROJECT
 #define IDS_TITLE_LAST IDS_TITLE_FIXED_FUNCTIONS
+
+// The empty page of group entries.
+#define IDD_EMPTY_PAGE 1174

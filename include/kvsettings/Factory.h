@@ -1,0 +1,63 @@
+#pragma once
+// The library's page factory: one starter per page id, which makes or hands
+// out the page object.
+#include <kvsettings/Export.h>
+#include <kvsettings/PropertyPageFactory.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace kvsettings {
+
+class KVSETTINGS_API CFactory : public CPropertyPageFactory {
+ public:
+  struct KVSETTINGS_API CBaseDialogStarter {
+    // The parent is a hint; starters of this library ignore it.
+    virtual CPropDialogTemplate* create(CWnd* parent) = 0;
+    virtual ~CBaseDialogStarter();
+  };
+
+  // Hands out a page made elsewhere (null until one is set).
+  class KVSETTINGS_API CDialogStarter : public CBaseDialogStarter {
+   public:
+    CPropDialogTemplate* create(CWnd* parent) override;
+    void setPage(CPropDialogTemplate* page);
+
+   private:
+    CPropDialogTemplate* page_ = nullptr;
+  };
+
+  // Makes a new page of class Page, with a null parent, on every call.
+  template <class Page>
+  class CDialogLazyStarter : public CBaseDialogStarter {
+   public:
+    CPropDialogTemplate* create(CWnd*) override { return new Page(nullptr); }
+  };
+
+  CFactory();
+  ~CFactory() override;
+
+  CPropDialogTemplate* createPage(const std::string& pageId, CWnd* parent) override;
+  void releasePage(const std::string& pageId) override;
+  bool hasPage(const std::string& pageId) override;
+  int getVersion() override;
+
+  // Files the starter under the id, replacing (and deleting) an earlier one.
+  void addStarter(const std::string& pageId, std::unique_ptr<CBaseDialogStarter> starter);
+  template <class Page>
+  void registerPage(const std::string& pageId) {
+    addStarter(pageId, std::make_unique<CDialogLazyStarter<Page>>());
+  }
+
+ protected:
+  // The starter's page for the id; null when there is no starter or it gave none.
+  CPropDialogTemplate* startPage(const std::string& pageId, CWnd* parent);
+  // Creates the page's window under this library's module state.
+  static void OpenPageWindow(CPropDialogTemplate& page, CWnd* parent);
+
+ private:
+  std::map<std::string, std::unique_ptr<CBaseDialogStarter>> starters_;
+};
+
+}  // namespace kvsettings

@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include "zllib/zlerr.h"
+#include "zllib/zlexc.h"
+#include "zllib/zlmem.h"
 #include "zllib/zlmsg.h"
 
 namespace zltest {
@@ -72,5 +74,33 @@ struct ChainRef {
     errorObject *chain = nullptr;
     ~ChainRef() { zlErrRelease(chain); }
 };
+
+// What a caught raise carried.
+struct Raised {
+    std::string catalogue;
+    std::string text;
+    int severity;
+};
+
+// Runs body(arg) in a protected block of the mask: the caught error, or
+// nothing when the body completed. The body's frames are crossed by the
+// jump, so they hold only trivially destructible locals.
+inline std::optional<Raised> raisedBy(uint32_t mask, void (*body)(void *arg), void *arg)
+{
+    ChainRef caught;
+    if (zlExcProtect(mask, body, arg, &caught.chain))
+        return std::nullopt;
+    const char *catalogue = zlErrCatalogue(caught.chain);
+    const char *text = zlErrText(caught.chain);
+    return Raised{catalogue ? catalogue : "", text ? text : "", zlErrSeverity(caught.chain)};
+}
+
+// Number of live blocks allocated under the tag (debugging mode only).
+inline int liveBlocks(const char *tag)
+{
+    int count = 0;
+    zlMemVisitTag(tag, [](void *counter, void *) { ++*static_cast<int *>(counter); }, &count);
+    return count;
+}
 
 } // namespace zltest

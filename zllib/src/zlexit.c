@@ -1,12 +1,14 @@
 /* Allocation wrappers, purge routines, exit handlers and the exit sequence. */
 #include "zllib/zlexit.h"
 
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 
 #include "zllib/zldlist.h"
 #include "zllib/zlerrdlv.h"
 #include "zllib/zlexc.h"
+#include "zllib/zlhash.h"
 #include "zllib/zlmem.h"
 #include "zllib/zlstring.h"
 
@@ -17,17 +19,17 @@ typedef struct PurgeRecord {
     zlPurgeFn routine;
 } PurgeRecord;
 
-/* Run order of an exit handler function; the table stands in for the
- * library's hash table keyed by function. */
-typedef struct ExitOrder {
+enum { ORDER_SLOTS = 29 };
+
+/* Key of the run-order table: the handler function. */
+typedef struct OrderKey {
     zlAnyFn function;
-    int priority;
-    struct ExitOrder *next;
-} ExitOrder;
+} OrderKey;
 
 static PurgeRecord *purgeList;
 static int purging;
-static ExitOrder *exitOrders;
+/* Handler function to run order; made by the first zlOnExitSetOrder. */
+static zlHashTable *exitOrders;
 
 void *zlSysMalloc(size_t size)
 {
@@ -142,40 +144,44 @@ int zlOnExitRemoveFn(zlAnyFn function)
     return 0;
 }
 
-static ExitOrder *findOrder(zlAnyFn function)
+static uint32_t hashOrderKey(const void *key)
 {
-    ExitOrder *order = exitOrders;
-    while (order != NULL && order->function != function)
-        order = order->next;
-    return order;
+    return (uint32_t)(uintptr_t)((const OrderKey *)key)->function;
+}
+
+static int sameOrderKey(const void *stored, const void *key)
+{
+    return ((const OrderKey *)stored)->function == ((const OrderKey *)key)->function;
+}
+
+static void *copyOrderKey(const void *key)
+{
+    OrderKey *copy = zlMemAlloc(sizeof *copy, "zlOnExitSetOrder");
+    *copy = *(const OrderKey *)key;
+    return copy;
 }
 
 void zlOnExitSetOrder(zlAnyFn function, int priority)
 {
-    ExitOrder *order = findOrder(function);
-    if (order == NULL) {
-        order = zlMemAlloc(sizeof *order, "zlOnExitSetOrder");
-        order->function = function;
-        order->next = exitOrders;
-        exitOrders = order;
-    }
-    order->priority = priority;
+    if (exitOrders == NULL)
+        exitOrders = zlHashCreate(ORDER_SLOTS, hashOrderKey, sameOrderKey, copyOrderKey, zlMemFree);
+    OrderKey key = {function};
+    zlHashPut(exitOrders, &key, (void *)(intptr_t)priority);
 }
 
 int zlOnExitOrder(zlAnyFn function)
 {
-    const ExitOrder *order = findOrder(function);
-    return order == NULL ? 0 : order->priority;
+    if (exitOrders == NULL)
+        return 0;
+    OrderKey key = {function};
+    return (int)(intptr_t)zlHashGet(exitOrders, &key);
 }
 
 void zlExitRun(void)
 {
     zlOnExitSetOrder(ZL_ANY_FN(zlMemFree), LATE_EXIT_ORDER);
-    while (exitOrders != NULL) {
-        ExitOrder *order = exitOrders;
-        exitOrders = order->next;
-        zlMemFree(order);
-    }
+    zlHashDestroy(exitOrders, zlHashNoFree);
+    exitOrders = NULL;
 }
 
 void zlExit(int code)

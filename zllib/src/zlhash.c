@@ -1,0 +1,495 @@
+/* Chained hash tables. New entries go to the head of their chain; tables
+ * with growth settings are rehashed to a larger, nearly prime slot count
+ * when their load passes the maximum. */
+#include "zllib/zlhash.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "zllib/zlexc.h"
+#include "zllib/zlmem.h"
+#include "zllib/zlstr.h"
+#include "zllib/zlstring.h"
+
+/* Keeps the steps to the next accepted odd count clear of overflow. */
+#define MAX_SLOT_COUNT 0x7FFFFFFFu
+
+static zlHashEntry **chainOf(const zlHashTable *table, const void *key)
+{
+    return &table->slots[table->hash(key) % table->slotCount];
+}
+
+/* The link that points at the entry with the key, or at the chain's end. */
+static zlHashEntry **findLink(const zlHashTable *table, const void *key)
+{
+    zlHashEntry **link = chainOf(table, key);
+    while (*link != NULL && !table->equal((*link)->key, key))
+        link = &(*link)->next;
+    return link;
+}
+
+zlHashTable *zlHashCreate(unsigned slots, zlHashFn hash, zlHashEqualFn equal, zlHashCopyFn copyKey,
+                          zlHashFreeFn freeKey)
+{
+    if (slots == 0)
+        slots = 1; /* a chain index is taken modulo the count */
+    zlHashTable *table = zlMemAllocSized(sizeof *table, "Hash Table");
+    table->hash = hash;
+    table->equal = equal;
+    table->copyKey = copyKey;
+    table->freeKey = freeKey;
+    table->defaultValue = NULL;
+    table->slotCount = slots;
+    table->entryCount = 0;
+    table->growth = NULL;
+    table->slots = zlMemAlloc(slots * sizeof *table->slots, "Hash Slots");
+    memset(table->slots, 0, slots * sizeof *table->slots);
+    return table;
+}
+
+void zlHashSetDefault(zlHashTable *table, void *value)
+{
+    table->defaultValue = value;
+}
+
+/* Odd numbers only. The root is found bit by bit from the bit value 256,
+ * which is exact below 1024 and at most 31 above, so larger counts are only
+ * free of divisors up to 31. */
+static int nearlyPrime(uint32_t n)
+{
+    uint32_t rest = n;
+    uint32_t root = 0;
+    for (uint32_t bit = 256; bit != 0; bit >>= 2) {
+        if (rest >= root + bit) {
+            rest -= root + bit;
+            root = root / 2 + bit;
+        } else {
+            root /= 2;
+        }
+    }
+    for (uint32_t divisor = root; divisor >= 2; --divisor)
+        if (n % divisor == 0)
+            return 0;
+    return 1;
+}
+
+static void rehash(zlHashTable *table, uint32_t slotCount)
+{
+    zlHashEntry **slots = zlMemCalloc(slotCount, sizeof *slots, "Hash Slots");
+    for (uint32_t i = 0; i < table->slotCount; ++i) {
+        while (table->slots[i] != NULL) {
+            zlHashEntry *entry = table->slots[i];
+            table->slots[i] = entry->next;
+            zlHashEntry **chain = &slots[table->hash(entry->key) % slotCount];
+            entry->next = *chain;
+            *chain = entry;
+        }
+    }
+    zlMemFree(table->slots);
+    table->slots = slots;
+    table->slotCount = slotCount;
+}
+
+static void checkGrowth(zlHashTable *table)
+{
+    const zlHashDynamicInfo *growth = table->growth;
+    if (growth == NULL || (double)table->entryCount <= (double)table->slotCount * growth->maxLoad)
+        return;
+    double wanted = (double)table->entryCount * growth->growthFactor;
+    uint32_t slotCount = wanted < MAX_SLOT_COUNT ? (uint32_t)wanted : MAX_SLOT_COUNT;
+    slotCount |= 1u;
+    while (!nearlyPrime(slotCount))
+        slotCount += 2;
+    rehash(table, slotCount);
+}
+
+void zlHashSetGrowth(zlHashTable *table, double maxLoad, double growthFactor)
+{
+    if (table->growth == NULL)
+        table->growth = zlMemAlloc(sizeof *table->growth, "Hash Dynamic Info");
+    table->growth->maxLoad = maxLoad;
+    table->growth->growthFactor = growthFactor;
+    checkGrowth(table);
+}
+
+void *zlHashPut(zlHashTable *table, const void *key, void *value)
+{
+    zlHashEntry **link = findLink(table, key);
+    zlHashEntry *entry = *link;
+    if (entry != NULL) {
+        void *previous = entry->value;
+        table->freeKey(entry->key);
+        entry->key = table->copyKey(key);
+        entry->value = value;
+        return previous;
+    }
+    entry = zlMemAllocSized(sizeof *entry, "Hash Entry");
+    entry->key = table->copyKey(key);
+    entry->value = value;
+    zlHashEntry **chain = chainOf(table, key);
+    entry->next = *chain;
+    *chain = entry;
+    ++table->entryCount;
+    checkGrowth(table);
+    return table->defaultValue;
+}
+
+void *zlHashGet(const zlHashTable *table, const void *key)
+{
+    const zlHashEntry *entry = *findLink(table, key);
+    return entry != NULL ? entry->value : table->defaultValue;
+}
+
+void **zlHashGetRef(const zlHashTable *table, const void *key)
+{
+    zlHashEntry *entry = *findLink(table, key);
+    return entry != NULL ? &entry->value : NULL;
+}
+
+/* Releases an entry already unlinked from its chain. */
+static void dropEntry(zlHashTable *table, zlHashEntry *entry)
+{
+    table->freeKey(entry->key);
+    zlMemFreeSized(entry, sizeof *entry);
+    --table->entryCount;
+}
+
+void *zlHashRemove(zlHashTable *table, const void *key)
+{
+    zlHashEntry **link = findLink(table, key);
+    zlHashEntry *entry = *link;
+    if (entry == NULL)
+        return table->defaultValue;
+    void *value = entry->value;
+    *link = entry->next;
+    dropEntry(table, entry);
+    return value;
+}
+
+uint32_t zlHashCount(const zlHashTable *table)
+{
+    return table->entryCount;
+}
+
+/* Empties the table; each value is handed over before its entry goes. */
+typedef void (*ValueSink)(zlHashEntry *entry, void *arg);
+
+static void clearInto(zlHashTable *table, ValueSink sink, void *arg)
+{
+    for (uint32_t i = 0; i < table->slotCount; ++i) {
+        while (table->slots[i] != NULL) {
+            zlHashEntry *entry = table->slots[i];
+            table->slots[i] = entry->next;
+            table->freeKey(entry->key);
+            sink(entry, arg);
+            zlMemFreeSized(entry, sizeof *entry);
+        }
+    }
+    table->entryCount = 0;
+}
+
+typedef struct Releaser {
+    zlHashValueFn byValue;
+    zlHashValueRefFn byRef;
+} Releaser;
+
+static void releaseValue(zlHashEntry *entry, void *arg)
+{
+    ((const Releaser *)arg)->byValue(entry->value);
+}
+
+static void releaseValueRef(zlHashEntry *entry, void *arg)
+{
+    ((const Releaser *)arg)->byRef(&entry->value);
+}
+
+void zlHashClearWith(zlHashTable *table, zlHashValueFn release)
+{
+    Releaser releaser = {release, NULL};
+    clearInto(table, releaseValue, &releaser);
+}
+
+void zlHashClearWithRef(zlHashTable *table, zlHashValueRefFn release)
+{
+    Releaser releaser = {NULL, release};
+    clearInto(table, releaseValueRef, &releaser);
+}
+
+void zlHashDestroy(zlHashTable *table, zlHashValueFn release)
+{
+    zlHashClearWith(table, release);
+    zlMemFree(table->slots);
+    zlMemFree(table->growth);
+    zlMemFreeSized(table, sizeof *table);
+}
+
+/* The one walk behind every visit: the next entry is read before the
+ * visitor runs, so that it may remove the entry it visits. */
+typedef int (*EntryVisitor)(zlHashEntry *entry, void *arg);
+
+static int visitEntries(const zlHashTable *table, EntryVisitor visit, void *arg)
+{
+    for (uint32_t i = 0; i < table->slotCount; ++i) {
+        for (zlHashEntry *entry = table->slots[i], *next; entry != NULL; entry = next) {
+            next = entry->next;
+            if (visit(entry, arg) == 0)
+                return 0;
+        }
+    }
+    return 1;
+}
+
+typedef struct Visit {
+    union {
+        zlHashVisitFn byValue;
+        zlHashVisitRefFn byRef;
+        zlHashVisitRef2Fn byRef2;
+        zlHashVisit2Fn after;
+    } fn;
+    void *a;
+    void *b;
+    const zlHashTable *table;
+    const void *start;
+    int started;
+} Visit;
+
+static int visitByValue(zlHashEntry *entry, void *arg)
+{
+    const Visit *visit = arg;
+    return visit->fn.byValue(entry->value, entry->key, visit->a);
+}
+
+static int visitByRef(zlHashEntry *entry, void *arg)
+{
+    const Visit *visit = arg;
+    return visit->fn.byRef(&entry->value, entry->key, visit->a);
+}
+
+static int visitByRef2(zlHashEntry *entry, void *arg)
+{
+    const Visit *visit = arg;
+    return visit->fn.byRef2(&entry->value, &entry->key, visit->a, visit->b);
+}
+
+static int visitAfterStart(zlHashEntry *entry, void *arg)
+{
+    Visit *visit = arg;
+    if (visit->table->equal(entry->key, visit->start)) {
+        visit->started = 1;
+        return 1;
+    }
+    return visit->started ? visit->fn.after(entry->value, entry->key, visit->a, visit->b) : 1;
+}
+
+int zlHashForEach(zlHashTable *table, zlHashVisitFn visit, void *arg)
+{
+    Visit state = {.fn.byValue = visit, .a = arg};
+    return visitEntries(table, visitByValue, &state);
+}
+
+int zlHashForEachRef(zlHashTable *table, zlHashVisitRefFn visit, void *arg)
+{
+    Visit state = {.fn.byRef = visit, .a = arg};
+    return visitEntries(table, visitByRef, &state);
+}
+
+int zlHashForEachRef2(zlHashTable *table, zlHashVisitRef2Fn visit, void *a, void *b)
+{
+    Visit state = {.fn.byRef2 = visit, .a = a, .b = b};
+    return visitEntries(table, visitByRef2, &state);
+}
+
+int zlHashForEachAfter(zlHashTable *table, zlHashVisit2Fn visit, const void *start, void *a, void *b)
+{
+    Visit state = {.fn.after = visit, .a = a, .b = b, .table = table, .start = start};
+    return visitEntries(table, visitAfterStart, &state);
+}
+
+/* Puts one value into the target; a value it replaces goes to release. */
+static void putReplacing(zlHashTable *target, const void *key, void *value, const zlHashTable *source,
+                         zlHashValueFn release)
+{
+    void *replaced = zlHashPut(target, key, value);
+    if (replaced != source->defaultValue)
+        release(replaced);
+}
+
+void zlHashMoveAll(zlHashTable *target, zlHashTable *source, zlHashValueFn release)
+{
+    for (uint32_t i = 0; i < source->slotCount; ++i) {
+        while (source->slots[i] != NULL) {
+            zlHashEntry *entry = source->slots[i];
+            source->slots[i] = entry->next;
+            putReplacing(target, entry->key, entry->value, source, release);
+            dropEntry(source, entry);
+        }
+    }
+}
+
+typedef struct Transfer {
+    zlHashTable *target;
+    const zlHashTable *source;
+    zlHashMapFn map;
+    zlHashValueFn release;
+} Transfer;
+
+static int mergeEntry(zlHashEntry *entry, void *arg)
+{
+    const Transfer *transfer = arg;
+    putReplacing(transfer->target, entry->key, transfer->map(entry->value), transfer->source,
+                 transfer->release);
+    return 1;
+}
+
+void zlHashMergeMapped(zlHashTable *target, const zlHashTable *source, zlHashMapFn map,
+                       zlHashValueFn release)
+{
+    Transfer transfer = {target, source, map, release};
+    visitEntries(source, mergeEntry, &transfer);
+}
+
+/* qsort takes no context, so the caller's comparison waits here. */
+static zlHashKeyCompareFn sortCompare;
+
+static int compareEntryKeys(const void *a, const void *b)
+{
+    const zlHashEntry *left = *(zlHashEntry *const *)a;
+    const zlHashEntry *right = *(zlHashEntry *const *)b;
+    return sortCompare(left->key, right->key);
+}
+
+void **zlSymArray(const zlHashTable *table, void **array, zlHashKeyCompareFn compare)
+{
+    if (array == NULL)
+        array = zlMemAlloc((table->entryCount + (size_t)1) * sizeof *array, "zlSymArray");
+    /* The entries are sorted in the result array itself, then each is
+     * replaced by its value. */
+    size_t n = 0;
+    for (uint32_t i = 0; i < table->slotCount; ++i)
+        for (zlHashEntry *entry = table->slots[i]; entry != NULL; entry = entry->next)
+            array[n++] = entry;
+    if (!ZL_IS_NULL_CALLBACK(compare)) {
+        sortCompare = compare;
+        qsort(array, n, sizeof *array, compareEntryKeys);
+        sortCompare = NULL;
+    }
+    for (size_t i = 0; i < n; ++i)
+        array[i] = ((zlHashEntry *)array[i])->value;
+    array[n] = NULL;
+    return array;
+}
+
+uint32_t zlSymStHash(const void *text)
+{
+    const unsigned char *c = text;
+    uint32_t hash = 0;
+    if (c == NULL)
+        return 0;
+    for (uint32_t i = 0; c[i] != '\0'; ++i)
+        hash += (uint32_t)c[i] << ((7 * i) % 16);
+    return hash;
+}
+
+uint32_t zlSymCiHash(const void *text)
+{
+    const signed char *c = text;
+    uint32_t hash = 0;
+    if (c == NULL)
+        return 0;
+    for (uint32_t i = 0; c[i] != '\0'; ++i) {
+        int value = c[i] >= 'A' && c[i] <= 'Z' ? c[i] + 32 : c[i];
+        hash += (uint32_t)value << (i % 8);
+    }
+    return hash;
+}
+
+uint32_t zlHashIdentity(const void *word)
+{
+    return (uint32_t)(uintptr_t)word;
+}
+
+void *zlHashIdentityCopy(const void *word)
+{
+    return (void *)(uintptr_t)word;
+}
+
+int zlHashWordEq(const void *stored, const void *word)
+{
+    return stored == word;
+}
+
+void zlHashNoFree(void *stored)
+{
+    (void)stored;
+}
+
+int zlHashStrKeyEq(const void *stored, const void *text)
+{
+    return zlStrEq(stored, text);
+}
+
+void *zlHashStrKeyCopy(const void *text)
+{
+    return zlStrDup(text);
+}
+
+void zlHashStrKeyFree(void *stored)
+{
+    if (stored != NULL)
+        zlStrFree(stored);
+}
+
+/* Prints "\n<slot>:\t" and then each entry of every non-empty slot. */
+static void dumpSlots(const zlHashTable *table, void (*printEntry)(const zlHashEntry *entry))
+{
+    for (uint32_t i = 0; i < table->slotCount; ++i) {
+        if (table->slots[i] == NULL)
+            continue;
+        printf("\n%d:\t", (int)i);
+        for (const zlHashEntry *entry = table->slots[i]; entry != NULL; entry = entry->next)
+            printEntry(entry);
+    }
+    printf("\n");
+}
+
+static void printStar(const zlHashEntry *entry)
+{
+    (void)entry;
+    printf("*");
+}
+
+static void printKey(const zlHashEntry *entry)
+{
+    printf("%s ", (const char *)entry->key);
+}
+
+void zlHashDumpShape(const zlHashTable *table)
+{
+    dumpSlots(table, printStar);
+}
+
+void zlHashDumpKeys(const zlHashTable *table)
+{
+    if (table->hash != zlSymStHash) {
+        printf("Only tables which use zlSymStHash are accepted.\n");
+        return;
+    }
+    dumpSlots(table, printKey);
+}
+
+void zlHashStats(const zlHashTable *table, int longest)
+{
+    if (longest < 0)
+        return;
+    long *slotsOfLength = zlMemCalloc((size_t)longest + 1, sizeof *slotsOfLength, "zlHashStats");
+    for (uint32_t i = 0; i < table->slotCount; ++i) {
+        int length = 0;
+        for (const zlHashEntry *entry = table->slots[i]; entry != NULL && length < longest; entry = entry->next)
+            ++length;
+        ++slotsOfLength[length];
+    }
+    for (int length = 0; length <= longest; ++length)
+        printf("%d: %ld\n", length, slotsOfLength[length]);
+    zlMemFree(slotsOfLength);
+}

@@ -19,6 +19,11 @@ void DialogList::popNode() {
 
 DialogListNode* DialogList::topNode() const { return nesting_.empty() ? nullptr : nesting_.back(); }
 
+void DialogList::clear() {
+  nesting_.clear();
+  topLevel_.clear();
+}
+
 std::vector<DialogListNode*> DialogList::topLevelNodes() const {
   std::vector<DialogListNode*> nodes;
   nodes.reserve(topLevel_.size());

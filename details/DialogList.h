@@ -23,6 +23,8 @@ class DialogList {
 
   // In document order.
   std::vector<DialogListNode*> topLevelNodes() const;
+  // Deletes every node.
+  void clear();
 
  private:
   std::vector<std::unique_ptr<DialogListNode>> topLevel_;

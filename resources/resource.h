@@ -42,3 +42,10 @@
 
 // The empty page of group entries.
 #define IDD_EMPTY_PAGE 1174
+// The settings dialog.
+#define IDD_SETTINGS 102
+#define IDI_SETTINGS 151
+#define IDC_PAGE_TREE 1000
+#define IDC_CAPTION_BAND 1002
+#define IDC_PAGE_FRAME 1010
+#define IDC_APPLY 1056

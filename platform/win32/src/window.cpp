@@ -497,6 +497,8 @@ BOOL ShowWindow(HWND hwnd, int command) {
   if (!record) return FALSE;
   BOOL wasVisible = (record->style & WS_VISIBLE) ? TRUE : FALSE;
   BOOL show = command == SW_HIDE ? FALSE : TRUE;
+  if (command == SW_MINIMIZE) record->iconic = true;
+  if (command == SW_RESTORE || command == SW_SHOWNORMAL) record->iconic = false;
   if (show) {
     record->style |= WS_VISIBLE;
     record->needsPaint = true;
@@ -581,7 +583,10 @@ BOOL UpdateWindow(HWND hwnd) {
   return TRUE;
 }
 
-BOOL IsIconic(HWND) { return FALSE; }
+BOOL IsIconic(HWND hwnd) {
+  WindowRecord* record = Record(hwnd);
+  return record && record->iconic ? TRUE : FALSE;
+}
 
 namespace {
 // The command a dialog's Enter key sends: its default push button's id, or IDOK.

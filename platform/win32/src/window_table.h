@@ -27,6 +27,7 @@ struct WindowRecord {
   HICON bigIcon = nullptr;
   HICON smallIcon = nullptr;
   bool needsPaint = false;
+  bool iconic = false;
   bool destroying = false;
   std::unique_ptr<ControlState> controlState;
 };

@@ -70,6 +70,8 @@ constexpr UINT VK_F1 = 0x70;
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOWNORMAL = 1;
 constexpr int SW_SHOW = 5;
+constexpr int SW_MINIMIZE = 6;
+constexpr int SW_RESTORE = 9;
 
 // Get/SetWindowLongPtr indexes.
 constexpr int GWL_STYLE = -16;
@@ -114,6 +116,19 @@ constexpr UINT NM_CLICK = NM_FIRST - 2;
 constexpr UINT NM_DBLCLK = NM_FIRST - 3;
 constexpr UINT LVN_FIRST = 0u - 100u;
 constexpr UINT LVN_ITEMACTIVATE = LVN_FIRST - 14;
+
+// List-view item activation.
+struct NMITEMACTIVATE {
+  NMHDR hdr;
+  int iItem = 0;
+  int iSubItem = 0;
+  UINT uNewState = 0;
+  UINT uOldState = 0;
+  UINT uChanged = 0;
+  POINT ptAction;
+  LPARAM lParam = 0;
+  UINT uKeyFlags = 0;
+};
 
 // Tree view.
 constexpr UINT TV_FIRST = 0x1100;

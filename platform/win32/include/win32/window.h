@@ -84,7 +84,9 @@ int GetWindowTextLengthA(HWND hwnd);
 
 BOOL EnableWindow(HWND hwnd, BOOL enable);  // returns whether it was disabled
 BOOL IsWindowEnabled(HWND hwnd);
-BOOL ShowWindow(HWND hwnd, int command);  // returns whether it was visible
+// Returns whether it was visible. SW_MINIMIZE makes the window iconic until
+// SW_RESTORE or SW_SHOWNORMAL.
+BOOL ShowWindow(HWND hwnd, int command);
 BOOL IsWindowVisible(HWND hwnd);           // the window and all its ancestors
 
 BOOL GetClientRect(HWND hwnd, RECT* rect);

@@ -1,0 +1,103 @@
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <kvn/ConfigValues.h>
+#include <objectivegrid/grid.h>
+
+#include "DialogFixture.h"
+
+namespace dialog_test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+template <class Function>
+void* AddressOf(Function* function) {
+  return reinterpret_cast<void*>(function);
+}
+
+TEST(Exports, AreFoundUnderTheirPublishedNames) {
+  void* library = dlopen(KVSETTINGS_FILE, RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(library, nullptr);
+  using WithFile = int (*)(Kvn::iAppConfiguration&, kvsettings::CProjectConfiguration&, const std::string&,
+                           kvsettings::IUpdater*);
+  using WithoutFile = int (*)(Kvn::iAppConfiguration&, kvsettings::CProjectConfiguration&, kvsettings::IUpdater*);
+  EXPECT_EQ(dlsym(library, kvsettings::symbols::kShowSettingsDialogWithFile),
+            AddressOf(static_cast<WithFile>(&kvsettings::showSettingsDialog)));
+  EXPECT_EQ(dlsym(library, kvsettings::symbols::kShowSettingsDialog),
+            AddressOf(static_cast<WithoutFile>(&kvsettings::showSettingsDialog)));
+  EXPECT_EQ(dlsym(library, kvsettings::symbols::kGetTopLevelSettingsProvider),
+            AddressOf(&toplevelsettings::getTopLevelSettingsProvider));
+  EXPECT_EQ(dlsym(library, kvsettings::symbols::kGetNetlistTopLevelProvider),
+            AddressOf(&toplevelsettings::getNetlistTopLevelProvider));
+  EXPECT_EQ(dlsym(library, "_ZN10kvsettings15CSettingsDialogC1EPN3Kvn17iAppConfigurationEPNS_21CProjectConfigurationEPNS_8IUpdaterEP4CWnd"),
+            nullptr)
+      << "the dialog itself stays inside the library";
+  dlclose(library);
+}
+
+TEST(Exports, TheLibraryStartedTheGridKitAndTheBaseResolution) {
+  EXPECT_EQ(objectivegrid::InitialisedGridVersion(), 0x710u);
+  EXPECT_EQ(GetBaseResolution(), Kvn::Metrics::Resolution(Kvn::Metrics::Resolution::TenNanometre));
+}
+
+TEST(Exports, TheProvidersAreTheLibrarysStaticObjects) {
+  kvsettings::ITopLevelDialogProvider* settings = toplevelsettings::getTopLevelSettingsProvider();
+  kvsettings::ITopLevelDialogProvider* netlist = toplevelsettings::getNetlistTopLevelProvider();
+  EXPECT_NE(settings, nullptr);
+  EXPECT_NE(netlist, nullptr);
+  EXPECT_NE(static_cast<void*>(settings), static_cast<void*>(netlist));
+  EXPECT_EQ(settings, toplevelsettings::getTopLevelSettingsProvider());
+}
+
+TEST(Exports, TheFormWithAFileNameReadsThatPageList) {
+  SettingsInstallation installation;
+  installation.WritePageList(Entry("Other list", "Empty", "internal"), "other.xml");
+  installation.WritePageList(Entry("Default list", "Empty", "internal"));
+  Lines trees;
+  win32::ScriptedDriver user;
+  for (int run = 0; run < 2; ++run) {
+    user.Then([&](HWND modal) {
+      trees.push_back(TreeLines(Tree(modal)).front());
+      Press(modal, IDCANCEL);
+    });
+  }
+  win32::ScopedUiDriver installed(user);
+
+  kvsettings::showSettingsDialog(installation.Store(), installation.context, "other.xml", nullptr);
+  kvsettings::showSettingsDialog(installation.Store(), installation.context, nullptr);
+  EXPECT_EQ(trees, (Lines{"Other list", "Default list"}));
+}
+
+TEST(Exports, AnEmptyPageListNameNamesTheStandardFolderWhichDoesNotParse) {
+  SettingsInstallation installation;
+  installation.WritePageList(Entry("Default list", "Empty", "internal"));
+  win32::ScriptedDriver user;
+  win32::ScopedUiDriver installed(user);
+  EXPECT_EQ(kvsettings::showSettingsDialog(installation.Store(), installation.context, "", nullptr), 0);
+  ASSERT_EQ(user.MessageBoxes().size(), 1u);
+  EXPECT_EQ(user.MessageBoxes().front().text, "File not found\n");
+}
+
+TEST(Exports, AnItemActivationSelectsThePageItNames) {
+  SettingsInstallation installation;
+  installation.factory.AddPage("A", installation.log);
+  installation.factory.AddPage("B", installation.log);
+  installation.WritePageList(Entry("Page A", "A", kRecordingLocator) + Entry("Page B", "B", kRecordingLocator));
+  win32::ScriptedDriver user;
+  user.Then([](HWND modal) {
+    NMITEMACTIVATE activation;
+    activation.hdr.hwndFrom = Tree(modal);
+    activation.hdr.idFrom = 1000;
+    activation.hdr.code = LVN_ITEMACTIVATE;
+    activation.iItem = 1;
+    SendMessageA(modal, WM_NOTIFY, 1000, reinterpret_cast<LPARAM>(&activation));
+    Press(modal, IDCANCEL);
+  });
+  win32::ScopedUiDriver installed(user);
+
+  installation.Run();
+  EXPECT_NE(std::find(installation.log.begin(), installation.log.end(), "B:Show"), installation.log.end());
+}
+
+}  // namespace
+}  // namespace dialog_test

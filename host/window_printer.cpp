@@ -16,13 +16,27 @@ void PrintTreeItems(std::ostream& out, HWND tree, HTREEITEM parent, int depth) {
   }
 }
 
+// What a window that paints its own text last drew.
+std::string PaintedText(HWND window) {
+  std::string text;
+  for (const win32::GdiCall& call : win32::LastPaintOf(window).calls) {
+    if (call.op == "TextOut" || call.op == "DrawText") text += call.text;
+  }
+  return text;
+}
+
 }  // namespace
 
 void PrintWindowTree(std::ostream& out, HWND window, int depth) {
   std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
   std::string className = win32::GetClassNameString(window);
   out << indent << '[' << GetDlgCtrlID(window) << "] " << className << " \"" << win32::GetWindowTextString(window) << '"';
-  if (!IsWindowVisible(window)) out << " (hidden)";
+  std::string painted = PaintedText(window);
+  if (!painted.empty()) out << " painted \"" << painted << '"';
+  if (!IsWindowVisible(window)) {
+    out << " (hidden)\n";
+    return;
+  }
   if (!IsWindowEnabled(window)) out << " (disabled)";
   if (className == "Button" && SendMessageA(window, BM_GETCHECK, 0, 0) == BST_CHECKED) out << " (checked)";
   out << '\n';

@@ -1,0 +1,2 @@
+#define IDD_SAMPLE_PAGE 4000
+#define IDC_SAMPLE_UNIT 4001

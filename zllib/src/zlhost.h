@@ -1,0 +1,40 @@
+/* The library's operating-system calls on paths. Each takes a system path
+ * text and maps it onto the Linux file system with the platform's one
+ * mapping (kvMapPath) at the call; results come back in the system's
+ * grammar. Failures return -1 with errno set (ENAMETOOLONG when the mapped
+ * path does not fit the host's limit). */
+#ifndef ZLLIB_SRC_ZLHOST_H
+#define ZLLIB_SRC_ZLHOST_H
+
+#include <stddef.h>
+#include <sys/stat.h>
+
+typedef struct zlHostDir zlHostDir;
+
+int zlHostStat(const char *path, struct stat *status);
+int zlHostUnlink(const char *path);
+int zlHostRmdir(const char *path);
+int zlHostRename(const char *from, const char *to);
+int zlHostChdir(const char *path);
+/* Creates an empty file that must not exist yet (EEXIST when it does). */
+int zlHostCreateExclusive(const char *path);
+
+/* The current directory as the given drive's: the letter, ':' and the
+ * Linux directory with '/' turned into '\' ("C:\home\ann"). ERANGE when it
+ * does not fit the buffer. A Linux name holding '\' cannot be told apart
+ * from a separator there. */
+int zlHostGetCwd(int drive, char *buffer, size_t size);
+
+/* Directory streams: NULL at the end of the listing. */
+zlHostDir *zlHostOpenDir(const char *directory);
+const char *zlHostReadDir(zlHostDir *dir);
+/* The status of an entry of the open directory, symbolic links followed. */
+int zlHostStatEntry(zlHostDir *dir, const char *name, struct stat *status);
+void zlHostCloseDir(zlHostDir *dir);
+
+/* A status says read-only when the owner's write bit is clear: the nearest
+ * Linux counterpart of the read-only attribute, and one that holds for the
+ * superuser too. */
+int zlHostIsReadOnly(const struct stat *status);
+
+#endif

@@ -2,7 +2,13 @@
 
 #include <kvsettings/Factory.h>
 
+#include "DisplayDialog.h"
 #include "EmptyDialog.h"
+#include "GridDialog.h"
+#include "MetricsDialog.h"
+#include "NetsDialog.h"
+#include "NewObjectDialog.h"
+#include "PanAndZoomDialog.h"
 
 namespace kvsettings {
 
@@ -18,7 +24,13 @@ struct BuiltInPage {
 
 // One row per page, in registration order.
 const BuiltInPage kBuiltInPages[] = {
+    {"Pan and Zoom", Needs::Nothing, &CFactory::registerPage<CPanAndZoomDialog>},
     {"Empty", Needs::Nothing, &CFactory::registerPage<CEmptyDialog>},
+    {"Metrics", Needs::Nothing, &CFactory::registerPage<CMetricsDialog>},
+    {"Grid", Needs::Nothing, &CFactory::registerPage<CGridDialog>},
+    {"Nets", Needs::Nothing, &CFactory::registerPage<CNetsDialog>},
+    {"New Object", Needs::Nothing, &CFactory::registerPage<CNewObjectDialog>},
+    {"Display", Needs::Nothing, &CFactory::registerPage<CDisplayDialog>},
 };
 
 }  // namespace

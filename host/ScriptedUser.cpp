@@ -64,15 +64,16 @@ bool ScriptedUser::AddAction(const std::string& verb, const std::string& argumen
       HWND tree = win32::ui::Find(modal, 1000);
       Report(out, win32::ui::SelectTreeItem(tree, win32::ui::FindTreeItem(tree, argument)));
     });
-  } else if (verb == "type") {
+  } else if (verb == "type" || verb == "choose") {
     std::istringstream words(argument);
     std::string idText, text;
     int id = 0;
     if (!(words >> idText) || !ParseId(idText, id)) return false;
     std::getline(words >> std::ws, text);
-    driver_.Then([echo, &out, id, text](HWND modal) {
+    auto act = verb == "type" ? win32::ui::Type : win32::ui::ChooseComboItem;
+    driver_.Then([echo, &out, id, text, act](HWND modal) {
       echo();
-      Report(out, win32::ui::Type(win32::ui::Find(modal, id), text));
+      Report(out, act(win32::ui::Find(modal, id), text));
     });
   } else if (verb == "click") {
     int id = 0;

@@ -4,6 +4,7 @@
 //   show                      print what the dialog shows
 //   select <tree path>        click a tree entry, e.g. "Schematic Editor/Grid"
 //   type <control id> <text>  type into a field of the shown page or dialog
+//   choose <control id> <text> choose an item of a combo box
 //   click <button>            ok, apply, cancel, help, or a control id
 //   key enter|escape          press a key
 //   answer yes|no|ok|cancel   the answer to the next question asked

@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
   kvsettings::CProjectConfiguration context;
   context.project = &project;
   context.projectFilePath = project.GetProjectPath();
-  HostUpdater updater(std::cout, {"Empty", "Sample", "Units", "Grid", "Nets", "New Object", "Pan and Zoom", "Display"});
+  HostUpdater updater(std::cout, {"Empty", "Sample", "Metrics", "Grid", "Nets", "New Object", "Pan and Zoom", "Display"});
 
   std::cout << "The host opens the settings dialog.\n";
   win32::ScopedUiDriver installed(user.Driver());

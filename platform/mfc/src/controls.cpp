@@ -1,9 +1,13 @@
 #include <mfc/controls.h>
 
+#include <string>
+
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
 IMPLEMENT_DYNAMIC(CButton, CWnd)
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
+IMPLEMENT_DYNAMIC(CComboBox, CWnd)
+IMPLEMENT_DYNAMIC(CSpinButtonCtrl, CWnd)
 
 int CButton::GetCheck() const { return static_cast<int>(SendMessageA(m_hWnd, BM_GETCHECK, 0, 0)); }
 void CButton::SetCheck(int check) { SendMessage(BM_SETCHECK, static_cast<WPARAM>(check)); }
@@ -102,4 +106,81 @@ BOOL CTreeCtrl::SelectItem(HTREEITEM item) {
 
 BOOL CTreeCtrl::Expand(HTREEITEM item, UINT code) {
   return static_cast<BOOL>(SendMessage(TVM_EXPAND, code, reinterpret_cast<LPARAM>(item)));
+}
+
+namespace {
+int AskInt(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+  return static_cast<int>(SendMessageA(window, message, wParam, lParam));
+}
+LPARAM TextParam(LPCSTR text) { return reinterpret_cast<LPARAM>(text); }
+}  // namespace
+
+int CComboBox::AddString(LPCSTR text) { return AskInt(m_hWnd, CB_ADDSTRING, 0, TextParam(text)); }
+int CComboBox::InsertString(int index, LPCSTR text) {
+  return AskInt(m_hWnd, CB_INSERTSTRING, static_cast<WPARAM>(index), TextParam(text));
+}
+int CComboBox::DeleteString(UINT index) { return AskInt(m_hWnd, CB_DELETESTRING, index); }
+void CComboBox::ResetContent() { SendMessage(CB_RESETCONTENT); }
+int CComboBox::GetCount() const { return AskInt(m_hWnd, CB_GETCOUNT); }
+int CComboBox::GetCurSel() const { return AskInt(m_hWnd, CB_GETCURSEL); }
+int CComboBox::SetCurSel(int index) { return AskInt(m_hWnd, CB_SETCURSEL, static_cast<WPARAM>(index)); }
+int CComboBox::GetLBText(int index, LPSTR text) const {
+  return AskInt(m_hWnd, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
+}
+void CComboBox::GetLBText(int index, CString& text) const {
+  int length = GetLBTextLen(index);
+  if (length == CB_ERR) {
+    text = "";
+    return;
+  }
+  std::string buffer(static_cast<std::size_t>(length) + 1, '\0');
+  GetLBText(index, buffer.data());
+  text = buffer.c_str();
+}
+int CComboBox::GetLBTextLen(int index) const { return AskInt(m_hWnd, CB_GETLBTEXTLEN, static_cast<WPARAM>(index)); }
+DWORD_PTR CComboBox::GetItemData(int index) const {
+  return static_cast<DWORD_PTR>(SendMessageA(m_hWnd, CB_GETITEMDATA, static_cast<WPARAM>(index), 0));
+}
+int CComboBox::SetItemData(int index, DWORD_PTR data) {
+  return AskInt(m_hWnd, CB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data));
+}
+int CComboBox::FindString(int startAfter, LPCSTR prefix) const {
+  return AskInt(m_hWnd, CB_FINDSTRING, static_cast<WPARAM>(startAfter), TextParam(prefix));
+}
+int CComboBox::FindStringExact(int startAfter, LPCSTR text) const {
+  return AskInt(m_hWnd, CB_FINDSTRINGEXACT, static_cast<WPARAM>(startAfter), TextParam(text));
+}
+int CComboBox::SelectString(int startAfter, LPCSTR prefix) {
+  return AskInt(m_hWnd, CB_SELECTSTRING, static_cast<WPARAM>(startAfter), TextParam(prefix));
+}
+
+void CSpinButtonCtrl::SetRange(short lower, short upper) {
+  SendMessage(UDM_SETRANGE, 0, static_cast<LPARAM>(MAKELONG(static_cast<WORD>(upper), static_cast<WORD>(lower))));
+}
+void CSpinButtonCtrl::SetRange32(int lower, int upper) {
+  SendMessage(UDM_SETRANGE32, static_cast<WPARAM>(lower), upper);
+}
+void CSpinButtonCtrl::GetRange(int& lower, int& upper) const {
+  auto range = static_cast<DWORD>(SendMessageA(m_hWnd, UDM_GETRANGE, 0, 0));
+  lower = static_cast<short>(HIWORD(range));
+  upper = static_cast<short>(LOWORD(range));
+}
+void CSpinButtonCtrl::GetRange32(int& lower, int& upper) const {
+  SendMessageA(m_hWnd, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lower), reinterpret_cast<LPARAM>(&upper));
+}
+int CSpinButtonCtrl::SetPos(int position) {
+  auto previous = SendMessage(UDM_SETPOS, 0, static_cast<LPARAM>(MAKELONG(static_cast<WORD>(position), 0)));
+  return static_cast<short>(LOWORD(static_cast<DWORD_PTR>(previous)));
+}
+int CSpinButtonCtrl::GetPos() const { return AskInt(m_hWnd, UDM_GETPOS); }
+int CSpinButtonCtrl::SetPos32(int position) { return AskInt(m_hWnd, UDM_SETPOS32, 0, position); }
+int CSpinButtonCtrl::GetPos32(BOOL* error) const {
+  return AskInt(m_hWnd, UDM_GETPOS32, 0, reinterpret_cast<LPARAM>(error));
+}
+CWnd* CSpinButtonCtrl::SetBuddy(CWnd* buddy) {
+  auto previous = SendMessage(UDM_SETBUDDY, reinterpret_cast<WPARAM>(buddy ? buddy->m_hWnd : nullptr));
+  return FromHandle(reinterpret_cast<HWND>(previous));
+}
+CWnd* CSpinButtonCtrl::GetBuddy() const {
+  return FromHandle(reinterpret_cast<HWND>(SendMessageA(m_hWnd, UDM_GETBUDDY, 0, 0)));
 }

@@ -120,6 +120,7 @@ HWND CWnd::Detach() {
 
 BOOL CWnd::SubclassWindow(HWND hwnd) {
   if (!IsWindow(hwnd) || !Attach(hwnd)) return FALSE;
+  PreSubclassWindow();
   WNDPROC previous = win32::SubclassWindowProc(hwnd, AfxWndProc);
   if (previous != AfxWndProc) m_pfnSuper = previous;
   return TRUE;
@@ -128,6 +129,8 @@ BOOL CWnd::SubclassWindow(HWND hwnd) {
 BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
   return parent ? SubclassWindow(::GetDlgItem(parent->m_hWnd, static_cast<int>(id))) : FALSE;
 }
+
+void CWnd::PreSubclassWindow() {}
 
 HWND CWnd::UnsubclassWindow() {
   if (m_pfnSuper) win32::SubclassWindowProc(m_hWnd, m_pfnSuper);

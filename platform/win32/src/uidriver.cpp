@@ -2,8 +2,11 @@
 #include <win32/styles.h>
 #include <win32/uidriver.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
+
+#include "controls/user_actions.h"
 
 namespace win32 {
 
@@ -106,6 +109,20 @@ HTREEITEM FindTreeItem(HWND tree, const std::string& path) {
     parent = found;
   }
   return found;
+}
+
+// A spin button takes no focus: the field it steps keeps it.
+bool Spin(HWND spin, int steps) {
+  for (int pressed = 0; pressed < std::abs(steps); ++pressed) {
+    if (!UserCanReach(spin) || !PressSpinArrow(spin, steps > 0)) return false;
+  }
+  return UserCanReach(spin);
+}
+
+bool ChooseComboItem(HWND combo, const std::string& text) {
+  if (!UserCanReach(combo)) return false;
+  SetFocus(combo);
+  return PickComboItem(combo, text);
 }
 
 bool Close(HWND window) {

@@ -48,3 +48,41 @@ class CTreeCtrl : public CWnd {
   BOOL SelectItem(HTREEITEM item);
   BOOL Expand(HTREEITEM item, UINT code);
 };
+
+class CComboBox : public CWnd {
+  DECLARE_DYNAMIC(CComboBox)
+ public:
+  int AddString(LPCSTR text);
+  int InsertString(int index, LPCSTR text);  // -1 appends; never sorted
+  int DeleteString(UINT index);
+  void ResetContent();
+  int GetCount() const;
+  int GetCurSel() const;
+  int SetCurSel(int index);  // -1 clears the selection
+  int GetLBText(int index, LPSTR text) const;
+  void GetLBText(int index, CString& text) const;
+  int GetLBTextLen(int index) const;
+  DWORD_PTR GetItemData(int index) const;  // CB_ERR for an index outside the list
+  int SetItemData(int index, DWORD_PTR data);
+  // Searches start after `startAfter` (-1: from the top) and wrap round.
+  int FindString(int startAfter, LPCSTR prefix) const;
+  int FindStringExact(int startAfter, LPCSTR text) const;
+  int SelectString(int startAfter, LPCSTR prefix);
+};
+
+class CSpinButtonCtrl : public CWnd {
+  DECLARE_DYNAMIC(CSpinButtonCtrl)
+ public:
+  void SetRange(short lower, short upper);
+  void SetRange32(int lower, int upper);
+  void GetRange(int& lower, int& upper) const;
+  void GetRange32(int& lower, int& upper) const;
+  // 16-bit positions; GetPos has a non-zero high word when the buddy's text
+  // is no valid position.
+  int SetPos(int position);
+  int GetPos() const;
+  int SetPos32(int position);
+  int GetPos32(BOOL* error = nullptr) const;
+  CWnd* SetBuddy(CWnd* buddy);
+  CWnd* GetBuddy() const;
+};

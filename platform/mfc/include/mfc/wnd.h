@@ -29,6 +29,9 @@ class CWnd : public CCmdTarget {
   BOOL SubclassWindow(HWND hwnd);
   BOOL SubclassDlgItem(UINT id, CWnd* parent);
   HWND UnsubclassWindow();
+  // Called once the object is attached and before it sees the window's
+  // messages: for a window made by Create as well as for a dialog control.
+  virtual void PreSubclassWindow();
 
   virtual BOOL Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
                       void* context = nullptr);

@@ -82,6 +82,11 @@ bool SelectTreeItem(HWND tree, HTREEITEM item);
 // An item by its texts from the root down, "Schematic Editor/Grid".
 HTREEITEM FindTreeItem(HWND tree, const std::string& path);
 std::string TreeItemText(HWND tree, HTREEITEM item);
+// Presses a spin button's up arrow `steps` times, or its down arrow for a
+// negative count; false when the user cannot reach it.
+bool Spin(HWND spin, int steps);
+// Picks the item with this text (ASCII case ignored) from a combo box's list.
+bool ChooseComboItem(HWND combo, const std::string& text);
 bool Close(HWND window);  // the close box
 // Waits for another thread's posted messages (at most `milliseconds`).
 void Wait(DWORD milliseconds);

@@ -13,6 +13,8 @@ void RegisterBuiltInClasses() {
     RegisterClassProc("Button", ButtonClassProc());
     RegisterClassProc("Edit", EditClassProc());
     RegisterClassProc("SysTreeView32", TreeViewClassProc());
+    RegisterClassProc("msctls_updown32", UpDownClassProc());
+    RegisterClassProc("ComboBox", ComboBoxClassProc());
     RegisterClassProc("#32770", DialogClassProc());
   });
 }

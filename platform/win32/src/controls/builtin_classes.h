@@ -7,5 +7,7 @@ WNDPROC StaticClassProc();
 WNDPROC ButtonClassProc();
 WNDPROC EditClassProc();
 WNDPROC TreeViewClassProc();
+WNDPROC UpDownClassProc();
+WNDPROC ComboBoxClassProc();
 WNDPROC DialogClassProc();
 }  // namespace win32

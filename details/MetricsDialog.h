@@ -1,0 +1,34 @@
+#pragma once
+// The "Units" page: the display unit in which every length of the settings
+// is shown and typed. Stored lengths never change with it. Leaving the page
+// with another unit chosen asks whether to store it.
+#include <kvconfig/Metrics.h>
+#include <kvsettings/PropDialogTemplateEx.h>
+
+#include <optional>
+
+namespace kvsettings {
+
+class CMetricsDialog : public CPropDialogTemplateEx {
+  DECLARE_DYNAMIC(CMetricsDialog)
+ public:
+  explicit CMetricsDialog(CWnd* parent);
+
+  void SetAppConfiguration(Kvn::iAppConfiguration* store) override { store_ = store; }
+  BOOL OnInitDialog() override;
+  bool OnPageOK() override;
+  bool OnPageApply() override;
+  bool QueryLeavePage() override;
+
+ protected:
+  void DoDataExchange(CDataExchange* dx) override;
+
+ private:
+  // None when the stored unit was not in the list, so nothing is selected.
+  std::optional<Kvn::Metrics::Unit> SelectedUnit() const;
+
+  Kvn::iAppConfiguration* store_ = nullptr;
+  CComboBox units_;
+};
+
+}  // namespace kvsettings

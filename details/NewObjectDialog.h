@@ -1,0 +1,34 @@
+#pragma once
+// The "New Object" page: the text origin and text size the schematic editor
+// gives newly placed text. The size is a length in the user's unit; the page
+// accepts any value.
+#include <kvsettings/PropDialogTemplateEx.h>
+
+#include "LengthField.h"
+
+namespace kvsettings {
+
+class CNewObjectDialog : public CPropDialogTemplateEx {
+  DECLARE_DYNAMIC(CNewObjectDialog)
+ public:
+  explicit CNewObjectDialog(CWnd* parent);
+
+  void SetAppConfiguration(Kvn::iAppConfiguration* store) override { store_ = store; }
+  BOOL OnInitDialog() override;
+  bool OnPageOK() override;
+  bool OnPageApply() override;
+  // Shows the text size in the user's unit again after it changed.
+  bool OnPageShow() override;
+
+ protected:
+  void DoDataExchange(CDataExchange* dx) override;
+
+ private:
+  void LoadTextOrigin();
+
+  Kvn::iAppConfiguration* store_ = nullptr;
+  CComboBox textOrigin_;
+  CLengthField textSize_;
+};
+
+}  // namespace kvsettings

@@ -1,0 +1,35 @@
+#pragma once
+// The "Pan and Zoom" page: the editor's pan-and-zoom style and the mouse
+// button that draws strokes. The VORK style and middle-button strokes
+// exclude each other; the page never lets both be chosen or stored.
+#include <kvsettings/PropDialogTemplateEx.h>
+
+namespace kvsettings {
+
+class CPanAndZoomDialog : public CPropDialogTemplateEx {
+  DECLARE_DYNAMIC(CPanAndZoomDialog)
+ public:
+  explicit CPanAndZoomDialog(CWnd* parent);
+
+  void SetAppConfiguration(Kvn::iAppConfiguration* store) override;
+  BOOL OnInitDialog() override;
+  bool OnPageOK() override;
+  bool OnPageApply() override;
+
+ private:
+  void LoadZoomStyle();
+  void LoadStrokes();
+  void StoreZoomStyle();
+  void StoreStrokes();
+  void OnVorkZoomClicked();
+  void OnMiddleButtonClicked();
+  // Moves the strokes to the right button when the VORK style and the
+  // middle button are both selected.
+  void KeepMiddleButtonOffVork();
+
+  Kvn::iAppConfiguration* store_ = nullptr;
+
+  DECLARE_MESSAGE_MAP()
+};
+
+}  // namespace kvsettings

@@ -50,7 +50,7 @@ TEST(Exports, TheProvidersAreTheLibrarysStaticObjects) {
 }
 
 TEST(Exports, TheFormWithAFileNameReadsThatPageList) {
-  SettingsInstallation installation;
+  RecordingInstallation installation;
   installation.WritePageList(Entry("Other list", "Empty", "internal"), "other.xml");
   installation.WritePageList(Entry("Default list", "Empty", "internal"));
   Lines trees;
@@ -61,25 +61,22 @@ TEST(Exports, TheFormWithAFileNameReadsThatPageList) {
       Press(modal, IDCANCEL);
     });
   }
-  win32::ScopedUiDriver installed(user);
-
-  kvsettings::showSettingsDialog(installation.Store(), installation.context, "other.xml", nullptr);
-  kvsettings::showSettingsDialog(installation.Store(), installation.context, nullptr);
+  installation.Run(user, "other.xml");
+  installation.Run(user);
   EXPECT_EQ(trees, (Lines{"Other list", "Default list"}));
 }
 
 TEST(Exports, AnEmptyPageListNameNamesTheStandardFolderWhichDoesNotParse) {
-  SettingsInstallation installation;
+  RecordingInstallation installation;
   installation.WritePageList(Entry("Default list", "Empty", "internal"));
   win32::ScriptedDriver user;
-  win32::ScopedUiDriver installed(user);
-  EXPECT_EQ(kvsettings::showSettingsDialog(installation.Store(), installation.context, "", nullptr), 0);
+  EXPECT_EQ(installation.Run(user, ""), 0);
   ASSERT_EQ(user.MessageBoxes().size(), 1u);
   EXPECT_EQ(user.MessageBoxes().front().text, "File not found\n");
 }
 
 TEST(Exports, AnItemActivationSelectsThePageItNames) {
-  SettingsInstallation installation;
+  RecordingInstallation installation;
   installation.factory.AddPage("A", installation.log);
   installation.factory.AddPage("B", installation.log);
   installation.WritePageList(Entry("Page A", "A", kRecordingLocator) + Entry("Page B", "B", kRecordingLocator));
@@ -93,9 +90,7 @@ TEST(Exports, AnItemActivationSelectsThePageItNames) {
     SendMessageA(modal, WM_NOTIFY, 1000, reinterpret_cast<LPARAM>(&activation));
     Press(modal, IDCANCEL);
   });
-  win32::ScopedUiDriver installed(user);
-
-  installation.Run();
+  installation.Run(user);
   EXPECT_NE(std::find(installation.log.begin(), installation.log.end(), "B:Show"), installation.log.end());
 }
 

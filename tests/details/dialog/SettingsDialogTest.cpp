@@ -35,7 +35,7 @@ class SettingsDialogTest : public ::testing::Test {
     return commit;
   }
 
-  SettingsInstallation installation_;
+  RecordingInstallation installation_;
   win32::ScriptedDriver user_;
   CRecordingPage* a_ = nullptr;
   CRecordingPage* b_ = nullptr;
@@ -54,32 +54,25 @@ TEST_F(SettingsDialogTest, ThePageListBuildsTheTreeAndLeavesOutWhatHasNoPage) {
     tree = TreeLines(Tree(modal));
     Press(modal, IDCANCEL);
   });
-  win32::ScopedUiDriver installed(user_);
 
-  EXPECT_EQ(installation_.Run(), 0);
+  EXPECT_EQ(installation_.Run(user_), 0);
   EXPECT_EQ(tree, (Lines{"Schematic Editor", "  Page A", "Grid"}));
 }
 
 TEST_F(SettingsDialogTest, TheLastPageIsShownAgainAndEveryPageChangeIsRemembered) {
   WriteTwoPages();
   installation_.SetLastPage("Page B");
-  std::string first, caption;
+  std::string first;
   user_.Then([&](HWND modal) {
-    first = SelectedText(modal);
+    first = SelectedEntry(modal);
     EXPECT_TRUE(Select(modal, "Group/Page A"));
     Press(modal, IDCANCEL);
   });
-  win32::ScopedUiDriver installed(user_);
 
-  installation_.Run();
+  installation_.Run(user_);
   EXPECT_EQ(first, "Page B");
   EXPECT_EQ(installation_.LastPage(), "Page A");
-  Kvn::iAppConfiguration reloaded;
-  ASSERT_TRUE(reloaded.Load());
-  Kvn::ConfigProperty saved;
-  saved.name = "MRU_SETTINGS";
-  reloaded.GetProperty(saved);
-  EXPECT_EQ(saved.values, Lines{"Page A"}) << "every page change saves the store";
+  EXPECT_EQ(installation_.Saved("MRU_SETTINGS"), Lines{"Page A"}) << "every page change saves the store";
 }
 
 TEST_F(SettingsDialogTest, AnUnknownLastPageShowsTheFirstEntryWithoutSelectingIt) {
@@ -87,12 +80,11 @@ TEST_F(SettingsDialogTest, AnUnknownLastPageShowsTheFirstEntryWithoutSelectingIt
   installation_.SetLastPage("Designs");
   std::string selected = "unset";
   user_.Then([&](HWND modal) {
-    selected = SelectedText(modal);
+    selected = SelectedEntry(modal);
     Press(modal, IDCANCEL);
   });
-  win32::ScopedUiDriver installed(user_);
 
-  installation_.Run();
+  installation_.Run(user_);
   EXPECT_EQ(selected, "");
   EXPECT_EQ(installation_.LastPage(), "Group") << "the page of index 0 was shown";
 }
@@ -107,9 +99,8 @@ TEST_F(SettingsDialogTest, OkValidatesAndAppliesCreatedPagesOnlyInTheirOrder) {
     mark = installation_.log.size();
     Press(modal, IDOK);
   });
-  win32::ScopedUiDriver installed(user_);
 
-  EXPECT_EQ(installation_.Run(), 1);
+  EXPECT_EQ(installation_.Run(user_), 1);
   EXPECT_EQ(CommitLog(mark), (Lines{"A:Modified", "B:Modified", "B:Validate", "B:OK", "A:Validate", "B:Validate",
                                     "A:OK"}))
       << "page C was never selected, so never created";
@@ -125,9 +116,8 @@ TEST_F(SettingsDialogTest, ApplyThenCancelReturnsOneAndCancelsEveryCreatedPage) 
     Press(modal, 1056);
   });
   user_.Then([&](HWND modal) { Press(modal, IDCANCEL); });
-  win32::ScopedUiDriver installed(user_);
 
-  EXPECT_EQ(installation_.Run(), 1);
+  EXPECT_EQ(installation_.Run(user_), 1);
   EXPECT_EQ(CommitLog(mark), (Lines{"A:Modified", "B:Modified", "B:Validate", "B:Apply", "A:Validate", "B:Validate",
                                     "A:Apply", "A:Cancel", "B:Cancel"}));
 }
@@ -135,8 +125,7 @@ TEST_F(SettingsDialogTest, ApplyThenCancelReturnsOneAndCancelsEveryCreatedPage) 
 TEST_F(SettingsDialogTest, CancelRightAwayReturnsZero) {
   WriteTwoPages();
   user_.Then([](HWND modal) { Press(modal, IDCANCEL); });
-  win32::ScopedUiDriver installed(user_);
-  EXPECT_EQ(installation_.Run(), 0);
+  EXPECT_EQ(installation_.Run(user_), 0);
 }
 
 TEST_F(SettingsDialogTest, APageThatFailsValidationIsShownAndKeepsTheDialogOpen) {
@@ -149,13 +138,12 @@ TEST_F(SettingsDialogTest, APageThatFailsValidationIsShownAndKeepsTheDialogOpen)
     Press(modal, IDOK);
   });
   user_.Then([&](HWND modal) {
-    shownAfterOk = SelectedText(modal);
+    shownAfterOk = SelectedEntry(modal);
     a_->validates = true;
     Press(modal, IDOK);
   });
-  win32::ScopedUiDriver installed(user_);
 
-  EXPECT_EQ(installation_.Run(), 1);
+  EXPECT_EQ(installation_.Run(user_), 1);
   EXPECT_EQ(shownAfterOk, "Page A");
 }
 
@@ -169,9 +157,8 @@ TEST_F(SettingsDialogTest, ACurrentPageThatRefusesApplyStopsBeforeAnythingIsSave
     Press(modal, 1056);
   });
   user_.Then([&](HWND modal) { Press(modal, IDCANCEL); });
-  win32::ScopedUiDriver installed(user_);
 
-  EXPECT_EQ(installation_.Run(), 0) << "the result flag is unchanged";
+  EXPECT_EQ(installation_.Run(user_), 0) << "the result flag is unchanged";
   EXPECT_EQ(CommitLog(mark), (Lines{"A:Modified", "A:Validate", "A:Apply", "A:Cancel"}));
 }
 
@@ -183,12 +170,11 @@ TEST_F(SettingsDialogTest, APageCanRefuseToBeLeft) {
   std::string selected;
   user_.Then([&](HWND modal) {
     moved = Select(modal, "Group/Page B");
-    selected = SelectedText(modal);
+    selected = SelectedEntry(modal);
     Press(modal, IDCANCEL);
   });
-  win32::ScopedUiDriver installed(user_);
 
-  installation_.Run();
+  installation_.Run(user_);
   EXPECT_FALSE(moved);
   EXPECT_EQ(selected, "Page A");
 }
@@ -213,10 +199,9 @@ TEST_F(SettingsDialogTest, UpdatersHearWhichPagesChanged) {
     Select(modal, "Group/Page B");
     Press(modal, IDOK);
   });
-  win32::ScopedUiDriver installed(user_);
 
   ChangeRecorder host;
-  EXPECT_EQ(installation_.Run(&host), 1);
+  EXPECT_EQ(installation_.Run(user_, &host), 1);
   EXPECT_EQ(host.updates, 1);
   EXPECT_TRUE(host.sawB) << "page names compare without regard to case";
   EXPECT_FALSE(host.sawA);
@@ -231,9 +216,8 @@ TEST_F(SettingsDialogTest, HelpOpensTheCurrentPagesTopicInItsBook) {
     Press(modal, IDHELP);
     Press(modal, IDCANCEL);
   });
-  win32::ScopedUiDriver installed(user_);
 
-  installation_.Run();
+  installation_.Run(user_);
   auto calls = helplink::TakeHelpCalls();
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].book, "korvane_ref");
@@ -244,25 +228,23 @@ TEST_F(SettingsDialogTest, AVersionTwoFactoryConfiguresItsPagesBeforeTheirWindow
   WriteTwoPages();
   installation_.SetLastPage("Page A");
   user_.Then([&](HWND modal) { Press(modal, IDCANCEL); });
-  win32::ScopedUiDriver installed(user_);
 
-  installation_.Run();
+  installation_.Run(user_);
   ASSERT_GE(installation_.log.size(), 3u);
   EXPECT_EQ(Lines(installation_.log.begin(), installation_.log.begin() + 3),
             (Lines{"A:SetAppConfiguration", "A:SetProjectConfiguration", "A:Create"}));
   EXPECT_EQ(a_->store, &installation_.Store());
-  EXPECT_EQ(a_->context, &installation_.context);
+  EXPECT_EQ(a_->context, &installation_.Context());
 }
 
 TEST_F(SettingsDialogTest, APageWithoutAWindowIsReportedAndTheDialogGoesOn) {
   installation_.factory.AddPage("A", installation_.log, IDD_MISSING_TEMPLATE).ownResources = false;
   installation_.WritePageList(Entry("Page A", "A", kRecordingLocator));
   user_.Then([&](HWND modal) { Press(modal, IDOK); });
-  win32::ScopedUiDriver installed(user_);
 
   std::ostringstream errors;
   std::streambuf* previous = std::cerr.rdbuf(errors.rdbuf());
-  int result = installation_.Run();
+  int result = installation_.Run(user_);
   std::cerr.rdbuf(previous);
   EXPECT_EQ(result, 1);
   EXPECT_EQ(errors.str(), "KvSettings: Cannot create property page dialog 'CRecordingPage' with IDD=3999 and state "
@@ -280,9 +262,8 @@ TEST_F(SettingsDialogTest, TitlesAreTranslatedForAJapaneseUser) {
     tree = TreeLines(Tree(modal));
     Press(modal, IDCANCEL);
   });
-  win32::ScopedUiDriver installed(user_);
 
-  installation_.Run();
+  installation_.Run(user_);
   SetThreadLocale(saved);
   EXPECT_EQ(tree, (Lines{"回路図エディタ", "  グリッド", "  PCB"}));
 }
@@ -293,9 +274,8 @@ TEST_F(SettingsDialogTest, AMissingPageListIsToldAndLeavesAnEmptyDialog) {
     Press(modal, IDOK);  // nothing to commit: the dialog stays
     Press(modal, IDCANCEL);
   });
-  win32::ScopedUiDriver installed(user_);
 
-  EXPECT_EQ(installation_.Run(), 0);
+  EXPECT_EQ(installation_.Run(user_), 0);
   ASSERT_FALSE(user_.MessageBoxes().empty());
   EXPECT_EQ(user_.MessageBoxes().front().text, "File not found\n");
 }
@@ -314,9 +294,8 @@ TEST_F(SettingsDialogTest, MinimisedTheDialogDrawsItsIcon) {
     dragIconId = win32::IconResourceId(dragIcon);
     Press(modal, IDCANCEL);
   });
-  win32::ScopedUiDriver installed(user_);
 
-  installation_.Run();
+  installation_.Run(user_);
   ASSERT_FALSE(paint.calls.empty());
   const win32::GdiCall& drawn = paint.calls.back();
   EXPECT_EQ(drawn.op, "DrawIcon");

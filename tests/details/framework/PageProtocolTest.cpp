@@ -8,7 +8,7 @@
 #include "EmptyDialog.h"
 #include "FrameworkSupport.h"
 #include "resource.h"
-#include "scoped_thread_locale.h"
+#include "ScopedThreadLocale.h"
 
 using framework_test::CapturedErrors;
 using framework_test::PageFrame;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fixture_resource.h"
-#include "scoped_thread_locale.h"
+#include "ScopedThreadLocale.h"
 
 namespace {
 

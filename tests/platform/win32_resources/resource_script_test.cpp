@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "scoped_thread_locale.h"
+#include "ScopedThreadLocale.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "scoped_thread_locale.h"
+#include "ScopedThreadLocale.h"
 
 namespace {
 

@@ -97,6 +97,13 @@ bool DialogListReader::parseDialog(const xmlNode* element) {
   return complete;
 }
 
+const xmlNode* DialogListReader::findChild(const xmlNode* parent, const char* name) {
+  for (const xmlNode* child = parent->children; child; child = child->next) {
+    if (child->type == XML_ELEMENT_NODE && isElement(child, name)) return child;
+  }
+  return nullptr;
+}
+
 bool DialogListReader::isElement(const xmlNode* node, const char* name) {
   return xmlStrEqual(node->name, reinterpret_cast<const xmlChar*>(name)) != 0;
 }

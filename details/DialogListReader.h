@@ -20,6 +20,11 @@ class DialogListReader {
   // the file is skipped).
   bool load();
 
+  // The first element among the node's children named `name`, compared as
+  // the reader compares element names; null when there is none. Only direct
+  // children are searched.
+  static const xmlNode* findChild(const xmlNode* parent, const char* name);
+
  private:
   bool parseRoot(const xmlNode* root);
   // False when a text element had no text; the entry keeps what was read.

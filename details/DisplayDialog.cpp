@@ -23,6 +23,13 @@ FirstValue ReadFirstValue(Kvn::iAppConfiguration& store, const std::string& name
   return {{values.front(), readOnly.front() != 0}, values.size()};
 }
 
+std::string Trimmed(const std::string& text) {
+  constexpr const char* kBlanks = " \t\r\n";
+  const auto first = text.find_first_not_of(kBlanks);
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
 }  // namespace
 
 // The page's run-time record names CDialog as its base, as it always has.
@@ -115,6 +122,27 @@ bool CDisplayDialog::OnPageApply() {
   StoreCheckBox(*store_, "PIN_TOOLTIPS", pinTooltips_);
   StoreCheckBox(*store_, "COMPONENT_TOOLTIPS", componentTooltips_);
   return true;
+}
+
+std::string CDisplayDialog::JoinValues(const std::vector<std::string>& values) {
+  std::string text;
+  for (const std::string& value : values) {
+    if (&value != &values.front()) text += " ,";
+    text += value;
+  }
+  return text;
+}
+
+std::vector<std::string> CDisplayDialog::SplitValues(const std::string& text) {
+  std::vector<std::string> values;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = text.find(',', start);
+    std::string value = Trimmed(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (!value.empty()) values.push_back(std::move(value));
+    if (comma == std::string::npos) return values;
+    start = comma + 1;
+  }
 }
 
 void CDisplayDialog::OnCommonProperties() { EnableCommonPropertyParts(); }

@@ -4,6 +4,9 @@
 // only the visibility (value 0); their other values belong to the Objects page.
 #include <kvsettings/PropDialogTemplateEx.h>
 
+#include <string>
+#include <vector>
+
 #include "PageControls.h"
 
 namespace kvsettings {
@@ -17,6 +20,12 @@ class CDisplayDialog : public CPropDialogTemplateEx {
   BOOL OnInitDialog() override;
   bool OnPageOK() override;
   bool OnPageApply() override;
+
+  // A value list as one text, the items separated by " ,".
+  static std::string JoinValues(const std::vector<std::string>& values);
+  // The pieces of a text between its commas, with surrounding blanks
+  // trimmed; empty pieces are dropped.
+  static std::vector<std::string> SplitValues(const std::string& text);
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;

@@ -24,5 +24,8 @@ std::string NumberToString(double value);
 // 0x00BBGGRR, and back to "0x%06x"; the top byte of a COLORREF is dropped.
 COLORREF ColorFromText(const std::string& text);
 std::string ColorToText(COLORREF color);
+// Exchanges the red and blue bytes: 0x00BBGGRR to 0x00RRGGBB and back. The
+// top byte is dropped, as it is from a colour's text.
+COLORREF SwapRedBlue(COLORREF color);
 
 }  // namespace Kvn

@@ -78,4 +78,20 @@ TEST(ConfigTextTest, ColoursSwapBetweenTextAndColorref) {
   EXPECT_EQ(ColorToText(0xff000000 | RGB(1, 2, 3)), "0x010203");
 }
 
+TEST(ConfigTextTest, SwapRedBlueExchangesTheOuterColourBytesBothWays) {
+  struct Case {
+    COLORREF color;
+    COLORREF swapped;
+  } cases[] = {
+      {0x00123456, 0x00563412}, {RGB(0xff, 0, 0), 0x00ff0000}, {RGB(0, 0xff, 0), RGB(0, 0xff, 0)},
+      {0, 0},                   {0x00ffffff, 0x00ffffff},       {0xff010203, 0x00030201},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SwapRedBlue(c.color), c.swapped) << std::hex << c.color;
+    EXPECT_EQ(SwapRedBlue(c.swapped), c.color & 0x00ffffff) << std::hex << c.color;
+  }
+  // The swapped COLORREF is the number its text writes.
+  EXPECT_EQ(SwapRedBlue(ColorFromText("0x123456")), 0x123456u);
+}
+
 }  // namespace

@@ -84,4 +84,22 @@ TEST(MetricsTest, ResolutionToResolutionRoundsToNearest) {
   for (const Case& c : cases) EXPECT_EQ(RConvert(c.value, c.from).To(c.to), c.expected) << c.value;
 }
 
+TEST(MetricsTest, ResolutionsAreNamedByTextsThatReadBack) {
+  for (Resolution::Id id : {Resolution::Undefined, Resolution::Mil, Resolution::TenNanometre}) {
+    EXPECT_EQ(Resolution(std::string(Resolution(id).Text())), id) << Resolution(id).Text();
+  }
+  EXPECT_STREQ(Resolution(Resolution::Undefined).Text(), "");
+  EXPECT_STRNE(Resolution(Resolution::Mil).Text(), Resolution(Resolution::TenNanometre).Text());
+}
+
+TEST(MetricsTest, TextsThatNameNoResolutionGiveUndefined) {
+  for (const char* text : {"", "MIL", " mil", "10 nm", "2", "inch"}) {
+    EXPECT_EQ(Resolution(std::string(text)), Resolution::Undefined) << '"' << text << '"';
+  }
+}
+
+TEST(MetricsTest, DatabaseObjectsKeepTheirResolutionUnderOneAttribute) {
+  EXPECT_EQ(Resolution::GetResolutionSpecAttribute(), "RESOLUTION");
+}
+
 }  // namespace

@@ -88,15 +88,16 @@ std::string NumberToString(double value) {
 }
 
 COLORREF ColorFromText(const std::string& text) {
-  auto rgb = static_cast<unsigned long>(std::strtol(text.c_str(), nullptr, 16));
-  return RGB(static_cast<BYTE>(rgb >> 16), static_cast<BYTE>(rgb >> 8), static_cast<BYTE>(rgb));
+  auto rgb = static_cast<COLORREF>(std::strtol(text.c_str(), nullptr, 16));
+  return SwapRedBlue(rgb);
 }
 
 std::string ColorToText(COLORREF color) {
   char buffer[16];
-  unsigned rgb = (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
-  std::snprintf(buffer, sizeof buffer, "0x%06x", rgb);
+  std::snprintf(buffer, sizeof buffer, "0x%06x", static_cast<unsigned>(SwapRedBlue(color)));
   return buffer;
 }
+
+COLORREF SwapRedBlue(COLORREF color) { return RGB(GetBValue(color), GetGValue(color), GetRValue(color)); }
 
 }  // namespace Kvn

@@ -37,17 +37,27 @@ long UnitTicks(Unit unit) {
   return record ? record->ticks : 0;
 }
 
-long ResolutionTicks(Resolution resolution) {
-  switch (resolution) {
-    case Resolution::Mil:
-      return 2540;
-    case Resolution::TenNanometre:
-      return 1;
-    case Resolution::Undefined:
-      break;
+struct ResolutionRecord {
+  Resolution::Id id;
+  const char* text;
+  long ticks;
+};
+
+// Undefined comes first: it is what an unknown text or id falls back to.
+constexpr std::array<ResolutionRecord, 3> kResolutions{{
+    {Resolution::Undefined, "", 0},
+    {Resolution::Mil, "mil", 2540},
+    {Resolution::TenNanometre, "10nm", 1},
+}};
+
+const ResolutionRecord& FindResolution(Resolution resolution) {
+  for (const auto& record : kResolutions) {
+    if (record.id == resolution) return record;
   }
-  return 0;
+  return kResolutions.front();
 }
+
+long ResolutionTicks(Resolution resolution) { return FindResolution(resolution).ticks; }
 
 }  // namespace
 
@@ -74,6 +84,19 @@ Unit FindUnitByAbbreviation(const std::string& abbreviation) {
 void ListAvaibleUnits(std::vector<Unit>& units) {
   units.clear();
   for (const auto& record : kUnits) units.emplace_back(record.id);
+}
+
+Resolution::Resolution(const std::string& text) : id_(Undefined) {
+  for (const auto& record : kResolutions) {
+    if (text == record.text) id_ = record.id;
+  }
+}
+
+const char* Resolution::Text() const { return FindResolution(*this).text; }
+
+const std::string& Resolution::GetResolutionSpecAttribute() {
+  static const std::string attribute = "RESOLUTION";
+  return attribute;
 }
 
 Convert::Convert(double value, Unit unit) : ticks_(value * static_cast<double>(UnitTicks(unit))) {}

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <libxml/parser.h>
 #include <win32/uidriver.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -149,6 +152,38 @@ TEST_F(DialogListReaderTest, TakesTheSystemsPathTextsAndReadsTheFileAgainOnEvery
   Write("<s><dialog><name>B</name></dialog></s>");
   EXPECT_TRUE(reader.load());
   EXPECT_EQ(Dump(list.topLevelNodes()), "A||;B||");
+}
+
+TEST(DialogListReaderFindChild, FindsTheFirstChildElementOfTheNameOnly) {
+  struct Case {
+    const char* what;
+    const char* xml;
+    const char* name;
+    const char* found;  // the "id" of the element found; null for none
+  };
+  const Case cases[] = {
+      {"the first of several", "<s><name id='1'/><classid id='2'/><name id='3'/></s>", "name", "1"},
+      {"after other nodes", "<s>text<!-- c --><?pi x?><dialog id='1'/></s>", "dialog", "1"},
+      {"names are exact", "<s><Name id='1'/><name id='2'/></s>", "name", "2"},
+      {"a text node is no element", "<s>text</s>", "text", nullptr},
+      {"a comment is no element", "<s><!-- c --></s>", "comment", nullptr},
+      {"grandchildren are not searched", "<s><dialog><name id='1'/></dialog></s>", "name", nullptr},
+      {"no children", "<s/>", "name", nullptr},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> document(xmlReadMemory(c.xml, static_cast<int>(std::strlen(c.xml)),
+                                                                      nullptr, nullptr, 0),
+                                                        xmlFreeDoc);
+    ASSERT_TRUE(document) << c.what;
+    const xmlNode* found = DialogListReader::findChild(xmlDocGetRootElement(document.get()), c.name);
+    if (!c.found) {
+      EXPECT_EQ(found, nullptr) << c.what;
+      continue;
+    }
+    ASSERT_NE(found, nullptr) << c.what;
+    std::unique_ptr<xmlChar, void (*)(void*)> id(xmlGetProp(found, BAD_CAST "id"), xmlFree);
+    EXPECT_STREQ(reinterpret_cast<const char*>(id.get()), c.found) << c.what;
+  }
 }
 
 TEST(DialogList, NestingStackAndOwnership) {

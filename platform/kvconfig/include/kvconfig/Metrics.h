@@ -50,7 +50,17 @@ public:
   enum Id : int { Undefined = 0, Mil = 1, TenNanometre = 2 };
 
   Resolution(Id id = Undefined) : id_(id) {}
+  // The resolution a text names ("mil", "10nm"); any other text, the empty
+  // one included, gives Undefined.
+  explicit Resolution(const std::string& text);
   operator Id() const { return id_; }
+
+  // The text that names the resolution; empty for Undefined.
+  const char* Text() const;
+
+  // The name of the attribute under which a database object keeps the
+  // resolution its lengths are stored in, as a text.
+  static const std::string& GetResolutionSpecAttribute();
 
 private:
   Id id_;

@@ -1,16 +1,19 @@
 /* Operating-system calls on system path texts, through the platform's path
  * mapping. */
-#define _XOPEN_SOURCE 700
+#define _GNU_SOURCE
 #include "zlhost.h"
 
 #include <dirent.h>
+#include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <string.h>
 #include <unistd.h>
 
+#include <win32/module_c.h>
 #include <win32/paths_c.h>
 
 /* A zlHostDir is the runtime's DIR, kept opaque to the library. */
@@ -111,4 +114,67 @@ void zlHostCloseDir(zlHostDir *dir)
 int zlHostIsReadOnly(const struct stat *status)
 {
     return (status->st_mode & S_IWUSR) == 0;
+}
+
+FILE *zlHostFopen(const char *path, const char *mode)
+{
+    char host[PATH_MAX];
+    return mapped(path, host) != 0 ? NULL : fopen(host, mode);
+}
+
+int zlHostMkdir(const char *path)
+{
+    char host[PATH_MAX];
+    return mapped(path, host) != 0 ? -1 : mkdir(host, 0777);
+}
+
+/* The directory of the object that holds this code: the program itself or
+ * the shared library it was linked into. The program is found through
+ * /proc, since the loader may know it only by a relative name. */
+static int ownDirectory(char *directory)
+{
+    Dl_info info;
+    if (dladdr((void *)(uintptr_t)ownDirectory, &info) != 0 && info.dli_fname != NULL &&
+        info.dli_fname[0] == '/' && strlen(info.dli_fname) < PATH_MAX) {
+        strcpy(directory, info.dli_fname);
+    } else {
+        ssize_t length = readlink("/proc/self/exe", directory, PATH_MAX - 1);
+        if (length <= 0)
+            return -1;
+        directory[length] = '\0';
+    }
+    *strrchr(directory, '/') = '\0';
+    return 0;
+}
+
+static int isBareName(const char *path)
+{
+    return strpbrk(path, "\\/:") == NULL;
+}
+
+void *zlHostLoadLibrary(const char *path)
+{
+    char beside[PATH_MAX];
+    if (path != NULL && isBareName(path) && ownDirectory(beside) == 0 &&
+        strlen(beside) + 1 + strlen(path) < sizeof beside) {
+        strcat(strcat(beside, "/"), path);
+        void *module = kvLoadLibrary(beside);
+        if (module != NULL)
+            return module;
+    }
+    errno = 0;
+    void *module = kvLoadLibrary(path);
+    if (module == NULL && errno == 0)
+        errno = ENOENT;
+    return module;
+}
+
+zlAnyFn zlHostLibrarySymbol(void *module, const char *name)
+{
+    return kvGetProcAddress(module, name);
+}
+
+int zlHostFreeLibrary(void *module)
+{
+    return kvFreeLibrary(module) ? 0 : -1;
 }

@@ -7,7 +7,10 @@
 #define ZLLIB_SRC_ZLHOST_H
 
 #include <stddef.h>
+#include <stdio.h>
 #include <sys/stat.h>
+
+#include "zllib/zlbase.h"
 
 typedef struct zlHostDir zlHostDir;
 
@@ -16,6 +19,8 @@ int zlHostUnlink(const char *path);
 int zlHostRmdir(const char *path);
 int zlHostRename(const char *from, const char *to);
 int zlHostChdir(const char *path);
+FILE *zlHostFopen(const char *path, const char *mode);
+int zlHostMkdir(const char *path);
 /* Creates an empty file that must not exist yet (EEXIST when it does). */
 int zlHostCreateExclusive(const char *path);
 
@@ -36,5 +41,14 @@ void zlHostCloseDir(zlHostDir *dir);
  * Linux counterpart of the read-only attribute, and one that holds for the
  * superuser too. */
 int zlHostIsReadOnly(const struct stat *status);
+
+/* Loads a library (a ".dll" name loads the ".so" of that name). A bare
+ * name is looked up first in the directory of the program or shared
+ * library that holds this library, then by the system loader; never in
+ * the current directory. NULL when it does not load, with errno set. */
+void *zlHostLoadLibrary(const char *path);
+zlAnyFn zlHostLibrarySymbol(void *module, const char *name);
+/* 0 when freed. */
+int zlHostFreeLibrary(void *module);
 
 #endif

@@ -1,0 +1,50 @@
+/* A library for the loader tests: "init" and "fini" entry points, one
+ * called entry, and a hook that lets a test make "fini" raise. */
+#include <stdarg.h>
+
+#define EXPORT __attribute__((visibility("default")))
+
+static void (*finiHook)(void);
+static int finiCalls;
+
+EXPORT void setFiniHook(void (*hook)(void))
+{
+    finiHook = hook;
+}
+
+EXPORT int finiCount(void)
+{
+    return finiCalls;
+}
+
+/* 100 plus the sum of the further int arguments, up to a 0. */
+EXPORT int init(void *handle, const char *symbol, ...)
+{
+    (void)handle;
+    (void)symbol;
+    va_list args;
+    va_start(args, symbol);
+    int sum = 100;
+    for (int value = va_arg(args, int); value != 0; value = va_arg(args, int))
+        sum += value;
+    va_end(args);
+    return sum;
+}
+
+EXPORT int twice(void *handle, const char *symbol, ...)
+{
+    (void)handle;
+    (void)symbol;
+    va_list args;
+    va_start(args, symbol);
+    int value = va_arg(args, int);
+    va_end(args);
+    return 2 * value;
+}
+
+EXPORT void fini(void)
+{
+    ++finiCalls;
+    if (finiHook != 0)
+        finiHook();
+}

@@ -11,15 +11,7 @@
 
 namespace {
 
-class ZsDlc : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        zlMsgSeamDefine(zlMsgZslib(), 1002, "[E]unloaded %s");
-        zlMsgSeamDefine(zlMsgZslib(), 1005, "[E]cannot load %s %s");
-        zlMsgSeamDefine(zlMsgZslib(), 1007, "[E]no %s in %s");
-    }
-};
+class ZsDlc : public ::testing::Test {};
 
 // The error raised by body(arg) under any mask: its number and text.
 struct Caught {
@@ -58,7 +50,7 @@ TEST_F(ZsDlc, RaisesForACallOfAMissingSymbol)
     Caught caught = caughtFrom(ZL_EXC_POSTCONDITION, [](void *h) { zsDlcCall(static_cast<zsDlc *>(h), "absent"); },
                                handle);
     EXPECT_EQ(caught.number, 1007);
-    EXPECT_NE(caught.text.find("no absent in zsdlctest.DLL"), std::string::npos) << caught.text;
+    EXPECT_NE(caught.text.find("No symbol absent in library zsdlctest.DLL."), std::string::npos) << caught.text;
     zsDlcUnload(handle);
 }
 
@@ -99,7 +91,7 @@ TEST_F(ZsDlc, FreesTheLibraryThenRaisesWhatFiniRaised)
          }) {
         Caught unloaded = caughtFrom(ZL_EXC_POSTCONDITION, operation, handle);
         EXPECT_EQ(unloaded.number, 1002);
-        EXPECT_EQ(unloaded.text, "unloaded zsdlctest.DLL");
+        EXPECT_EQ(unloaded.text, "Library zsdlctest.DLL is no longer loaded.");
     }
     zsDlcRelease(handle);
 }
@@ -108,7 +100,7 @@ TEST_F(ZsDlc, RaisesForALibraryThatDoesNotLoad)
 {
     Caught caught = caughtFrom(ZL_EXC_POSTCONDITION, [](void *) { zsDlcLoad("zlnosuch.dll"); }, nullptr);
     EXPECT_EQ(caught.number, 1005);
-    EXPECT_NE(caught.text.find("cannot load zlnosuch.DLL (error code = "), std::string::npos) << caught.text;
+    EXPECT_NE(caught.text.find("Can't load library zlnosuch.DLL (error code = "), std::string::npos) << caught.text;
 }
 
 TEST_F(ZsDlc, NeverLooksInTheCurrentDirectory)
@@ -130,7 +122,7 @@ TEST_F(ZsDlc, BuildsErrorsWithTheSystemErrorText)
 {
     errno = 2;
     zltest::ChainRef error{zsDlcErrorWithCode("lib.DLL", 1005)};
-    EXPECT_STREQ(zlErrText(error.chain), "cannot load lib.DLL (error code = 2)");
+    EXPECT_STREQ(zlErrText(error.chain), "Can't load library lib.DLL (error code = 2)");
     EXPECT_STREQ(zlErrCatalogue(error.chain), "zslib");
 }
 

@@ -116,7 +116,6 @@ TEST_F(ZlDufsB, WidensAndNarrowsWithTheSignedFill)
     EXPECT_EQ(values[1], 65535);
     EXPECT_EQ(zlDufsBRead(in, values, 1, ZL_DUFSB_LONG, 1), 1u);
     EXPECT_EQ(values[0], -2);
-    zlMsgSeamDefine(zlMsgZllib(), 1320, "[E]%s: %d bytes do not fit %d");
     errorObject *caught = nullptr;
     EXPECT_FALSE(zlExcProtect(
         ZL_EXC_POSTCONDITION,
@@ -126,7 +125,7 @@ TEST_F(ZlDufsB, WidensAndNarrowsWithTheSignedFill)
         },
         in, &caught));
     EXPECT_EQ(zlErrNumber(caught), 1320);
-    EXPECT_NE(std::string(zlErrText(caught)).find("sizes.bin: 8 bytes do not fit 4"), std::string::npos);
+    EXPECT_NE(std::string(zlErrText(caught)).find("sizes.bin: a value of 8 bytes does not fit in 4 bytes."), std::string::npos);
     zlErrRelease(caught);
     zlDufsBFclose(in);
 }

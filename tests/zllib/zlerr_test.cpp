@@ -7,6 +7,7 @@
 #include "zllib/zlerr.h"
 #include "zllib/zlmem.h"
 #include "zllib/zlmsg.h"
+#include "zllib/zlwdir.h"
 #include "zltest.h"
 
 namespace {
@@ -33,6 +34,11 @@ std::vector<Record> recordsOf(const errorObject *chain)
     return records;
 }
 
+std::string testCatalogue(int number)
+{
+    return "zltest" + std::to_string(number);
+}
+
 errorObject *built(int number, const char *text, const char *argument = "")
 {
     return zlErrBuild(nullptr, zltest::catalogueWith(number, text), number, argument);
@@ -57,7 +63,7 @@ TEST(ZlErrBuild, SeverityPrefixOfCatalogueMessages)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.message);
         zltest::ChainRef error{built(c.number, c.message, "a.txt")};
-        EXPECT_EQ(recordsOf(error.chain), (std::vector<Record>{{"zltest", c.number, c.severity, c.text}}));
+        EXPECT_EQ(recordsOf(error.chain), (std::vector<Record>{{testCatalogue(c.number), c.number, c.severity, c.text}}));
         EXPECT_EQ(error.chain->refs, 1);
     }
 }
@@ -82,7 +88,7 @@ TEST(ZlErrBuild, MalformedPrefixGetsTheLibraryExplanationFirst)
         ASSERT_EQ(records.size(), 2u);
         EXPECT_EQ(records[0].catalogue, "zllib");
         EXPECT_EQ(records[0].number, c.failure);
-        EXPECT_EQ(records[1], (Record{"zltest", c.number, c.severity, c.message}));
+        EXPECT_EQ(records[1], (Record{testCatalogue(c.number), c.number, c.severity, c.message}));
     }
 }
 
@@ -94,17 +100,29 @@ TEST(ZlErrBuild, LocationIsCopied)
     EXPECT_STREQ(zlErrLocation(error.chain), "in call to routine here()");
 }
 
+// Replaces the library's catalogue with one whose message 1101 has no
+// severity prefix either.
+void useBrokenOwnCatalogue()
+{
+    zltest::compileCatalogue("zllib", "#define V 0 /* \"5.0.0\" */\n#define L -1 /* \"zllib\" */\n"
+                                      "#define T -2 /* \"5.0\" */\n#define F 1101 /* \"no prefix either\" */\n");
+    setenv("WDIR", zltest::systemPath(zltest::scratchDir()).c_str(), 1);
+    zlWdirReset();
+    zlMsgFileClose(zlMsgZllib());
+}
+
 int checkBrokenOwnFormatMessage()
 {
-    zlMsgSeamDefine(zlMsgZllib(), 1101, "no prefix either");
-    errorObject *chain = built(130, "no prefix");
+    zlMsgFile *catalogue = zltest::catalogueWith(130, "no prefix");
+    useBrokenOwnCatalogue();
+    errorObject *chain = zlErrBuild(nullptr, catalogue, 130, "");
     std::vector<Record> records = recordsOf(chain);
     std::vector<Record> expected = {
         {"zllib", 0, ZL_SEV_ERROR,
          "Problem building internal Error Handling message.  Perhaps someone should not have alterned the "
          "zllib message file."},
         {"zllib", 1101, ZL_SEV_ERROR, "no prefix either"},
-        {"zltest", 130, ZL_SEV_ERROR, "no prefix"},
+        {"zltest130", 130, ZL_SEV_ERROR, "no prefix"},
     };
     int ok = records == expected && std::string(zlErrLocation(chain)) == "in call to routine zlErrBuildVa()";
     zlErrRelease(chain);

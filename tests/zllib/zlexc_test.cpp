@@ -220,18 +220,18 @@ TEST(ZlExcTest, RaiseFormsBuildTheirErrors)
         int severity;
         const char *text;
     } cases[] = {
-        {[] { zlRaisePre("doWork", catalogue, 77, "x"); }, ZL_EXC_PRECONDITION, "zltest",
+        {[] { zlRaisePre("doWork", catalogue, 77, "x"); }, ZL_EXC_PRECONDITION, "zltest77",
          "in call to routine doWork()", 77, ZL_SEV_WARNING, "value x out of range"},
-        {[] { zlRaisePost("reading file", catalogue, 77, "y"); }, ZL_EXC_POSTCONDITION, "zltest",
+        {[] { zlRaisePost("reading file", catalogue, 77, "y"); }, ZL_EXC_POSTCONDITION, "zltest77",
          "reading file", 77, ZL_SEV_WARNING, "value y out of range"},
-        {[] { zlRaiseMsg(ZL_EXC_USER(5), nullptr, catalogue, 77, "z"); }, ZL_EXC_USER(5), "zltest", nullptr,
+        {[] { zlRaiseMsg(ZL_EXC_USER(5), nullptr, catalogue, 77, "z"); }, ZL_EXC_USER(5), "zltest77", nullptr,
          77, ZL_SEV_WARNING, "value z out of range"},
         {[] { zlRaiseText(ZL_EXC_FPE, "mine", ZL_SEV_NOTE, "note"); }, ZL_EXC_FPE, "mine", nullptr, 0,
          ZL_SEV_NOTE, "note"},
-        {[] { zlRequire(1, "ignored", catalogue, 77, "w"); }, ZL_EXC_PRECONDITION, "zltest", nullptr, 77,
+        {[] { zlRequire(1, "ignored", catalogue, 77, "w"); }, ZL_EXC_PRECONDITION, "zltest77", nullptr, 77,
          ZL_SEV_WARNING, "value w out of range"},
         {[] { zlRequire(1, nullptr, nullptr, 77); }, ZL_EXC_PRECONDITION, "zllib", nullptr, 1155,
-         ZL_SEV_ERROR, nullptr},
+         ZL_SEV_ERROR, "A required condition failed, and no message file was given to describe it."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text ? c.text : "(catalogue text)");

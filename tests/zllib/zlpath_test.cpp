@@ -170,7 +170,7 @@ TEST(ZlPathTest, SplitOrRaiseRaisesMessage1041)
         nullptr);
     ASSERT_TRUE(raised);
     EXPECT_EQ(raised->catalogue, "zslib");
-    EXPECT_NE(raised->text.find("1041"), std::string::npos);
+    EXPECT_EQ(raised->text, "Can't split path " + repeat('p', 300) + ".");
 }
 
 class ZlPathCwdTest : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -61,13 +62,21 @@ inline void mergeStdoutIntoStderr()
     dup2(STDERR_FILENO, STDOUT_FILENO);
 }
 
-// A catalogue of the test's own, holding one message text.
-inline zlMsgFile *catalogueWith(int number, const char *text)
-{
-    zlMsgFile *catalogue = zlMsgFileOpen("zltest", nullptr, nullptr, nullptr, nullptr);
-    zlMsgSeamDefine(catalogue, number, text);
-    return catalogue;
-}
+// The folder of the library's compiled catalogues and a scratch folder for
+// the tests' own; both are on WDIR while the tests run (zlcatalogues_env).
+std::string catalogueDir();
+std::string scratchDir();
+// The path with backslashes, as the library's existence tests read it.
+std::string systemPath(std::string path);
+
+// Compiles the message source into the scratch folder as <name>.zmb and
+// returns the file's path; statuses receives every compiler report.
+std::string compileCatalogue(const std::string &name, const std::string &source,
+                             std::vector<int> *statuses = nullptr);
+
+// A catalogue of the test's own, "zltest<number>", compiled from one
+// message definition.
+zlMsgFile *catalogueWith(int number, const char *text);
 
 // Owns one reference to an error chain.
 struct ChainRef {

@@ -152,18 +152,33 @@ static int isBareName(const char *path)
     return strpbrk(path, "\\/:") == NULL;
 }
 
-void *zlHostLoadLibrary(const char *path)
+/* The bare name's library in this library's own directory, or NULL. */
+static void *loadBeside(const char *name)
 {
     char beside[PATH_MAX];
-    if (path != NULL && isBareName(path) && ownDirectory(beside) == 0 &&
-        strlen(beside) + 1 + strlen(path) < sizeof beside) {
-        strcat(strcat(beside, "/"), path);
-        void *module = kvLoadLibrary(beside);
-        if (module != NULL)
-            return module;
-    }
+    if (name == NULL || !isBareName(name) || ownDirectory(beside) != 0 ||
+        strlen(beside) + 1 + strlen(name) >= sizeof beside)
+        return NULL;
+    strcat(strcat(beside, "/"), name);
+    return kvLoadLibrary(beside);
+}
+
+void *zlHostLoadLibrary(const char *path)
+{
+    void *module = loadBeside(path);
+    if (module != NULL)
+        return module;
     errno = 0;
-    void *module = kvLoadLibrary(path);
+    module = kvLoadLibrary(path);
+    if (module == NULL && errno == 0)
+        errno = ENOENT;
+    return module;
+}
+
+void *zlHostLoadLibraryBeside(const char *name)
+{
+    errno = 0;
+    void *module = loadBeside(name);
     if (module == NULL && errno == 0)
         errno = ENOENT;
     return module;

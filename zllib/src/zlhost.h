@@ -47,6 +47,9 @@ int zlHostIsReadOnly(const struct stat *status);
  * library that holds this library, then by the system loader; never in
  * the current directory. NULL when it does not load, with errno set. */
 void *zlHostLoadLibrary(const char *path);
+/* Loads a bare name only from that directory, never through the system
+ * search. */
+void *zlHostLoadLibraryBeside(const char *name);
 zlAnyFn zlHostLibrarySymbol(void *module, const char *name);
 /* 0 when freed. */
 int zlHostFreeLibrary(void *module);

@@ -180,7 +180,7 @@ ScopedCreateHook::~ScopedCreateHook() {
 }
 
 void PaintInvalidWindows() {
-  for (HWND hwnd : WindowTable::Instance().Handles()) {
+  for (HWND hwnd : win32::WindowTable::Instance().Handles()) {
     WindowRecord* record = Record(hwnd);
     if (record && record->needsPaint && IsWindowVisible(hwnd)) UpdateWindow(hwnd);
   }
@@ -277,6 +277,17 @@ BOOL DestroyWindow(HWND hwnd) {
 }
 
 BOOL IsWindow(HWND hwnd) { return Record(hwnd) != nullptr; }
+
+HWND FindWindowA(LPCSTR className, LPCSTR windowName) {
+  for (HWND hwnd : win32::WindowTable::Instance().Handles()) {
+    WindowRecord* record = Record(hwnd);
+    if (!record || (record->style & WS_CHILD)) continue;
+    if (className && record->className != className) continue;
+    if (windowName && record->text != windowName) continue;
+    return hwnd;
+  }
+  return nullptr;
+}
 
 LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   WindowRecord* record = Record(hwnd);

@@ -35,6 +35,16 @@ char *zlStrReverse(char *text);
 char *zlStrTrim(char *text);
 char *zlStrCpy(const char *text); /* free with zlMemFree */
 zlStrBuf *zlStrEscapeC(const char *text);
+/* Reads a literal into the destination (at most size - 1 characters, always
+ * terminated), resolving \b \f \n \r \t \v, octal escapes up to 255 and
+ * line continuations; any other escaped character stands for itself. The
+ * text runs between the first two delimiter characters, or up to the quote
+ * character, or between the quotes it starts with, or to the end. Returns
+ * the position after the end character, the end of the string when none
+ * was expected, the position reached when the destination filled up, and
+ * NULL when an expected end character never came (or for a NULL argument
+ * or a size below 1). */
+char *zlStrUnescape(const char *source, char *destination, size_t size, int delimiter, int quote);
 
 /* Word lists: index, -1 for no match, -2 for an ambiguous abbreviation. */
 int zlStrAbbrev(const char *word, const char *const *list, int length);

@@ -252,3 +252,11 @@ constexpr UINT MB_ICONQUESTION = 0x0020;
 constexpr UINT MB_ICONWARNING = 0x0030;
 constexpr UINT MB_ICONINFORMATION = 0x0040;
 constexpr UINT MB_ICONMASK = 0x00F0;
+
+// What WM_COPYDATA carries (lParam): a number of the sender's choosing and a
+// block of bytes, valid while the message is being handled.
+struct COPYDATASTRUCT {
+  ULONG_PTR dwData = 0;
+  DWORD cbData = 0;
+  void* lpData = nullptr;
+};

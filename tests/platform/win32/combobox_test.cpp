@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "TestWindowClass.h"
+
 namespace {
 
 std::vector<WORD> gCodes;
@@ -16,13 +18,7 @@ LRESULT ComboParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 class ComboBoxTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static const bool registered = [] {
-      WNDCLASSA windowClass;
-      windowClass.lpfnWndProc = ComboParentProc;
-      windowClass.lpszClassName = "ComboParent";
-      return RegisterClassA(&windowClass) != 0;
-    }();
-    ASSERT_TRUE(registered);
+    ASSERT_TRUE(kvtest::RegisterTestWindowClass("ComboParent", ComboParentProc));
     parent_ = CreateWindowExA(0, "ComboParent", "", WS_VISIBLE, 0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr);
     gCodes.clear();
   }

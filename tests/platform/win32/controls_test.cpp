@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "TestWindowClass.h"
+
 namespace {
 
 struct Notification {
@@ -20,13 +22,7 @@ LRESULT ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 class ControlsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static const bool registered = [] {
-      WNDCLASSA windowClass;
-      windowClass.lpfnWndProc = ParentProc;
-      windowClass.lpszClassName = "ControlsParent";
-      return RegisterClassA(&windowClass) != 0;
-    }();
-    ASSERT_TRUE(registered);
+    ASSERT_TRUE(kvtest::RegisterTestWindowClass("ControlsParent", ParentProc));
     parent_ = CreateWindowExA(0, "ControlsParent", "", WS_VISIBLE, 0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr);
     gNotifications.clear();
   }

@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "TestWindowClass.h"
+
 namespace {
 
 struct DeltaSeen {
@@ -30,13 +32,7 @@ LRESULT SpinParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 class UpDownTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static const bool registered = [] {
-      WNDCLASSA windowClass;
-      windowClass.lpfnWndProc = SpinParentProc;
-      windowClass.lpszClassName = "SpinParent";
-      return RegisterClassA(&windowClass) != 0;
-    }();
-    ASSERT_TRUE(registered);
+    ASSERT_TRUE(kvtest::RegisterTestWindowClass("SpinParent", SpinParentProc));
     parent_ = CreateWindowExA(0, "SpinParent", "", WS_VISIBLE, 0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr);
     gSeen.clear();
     gAnswer = nullptr;

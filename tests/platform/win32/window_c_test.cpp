@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "TestWindowClass.h"
+
 namespace {
 
 struct Copied {
@@ -25,13 +27,7 @@ LRESULT CollectingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 HWND MakeWindow(const char* title, HWND parent, DWORD style) {
-  static const bool registered = [] {
-    WNDCLASSA windowClass;
-    windowClass.lpfnWndProc = CollectingProc;
-    windowClass.lpszClassName = "Collecting";
-    return RegisterClassA(&windowClass) != 0;
-  }();
-  EXPECT_TRUE(registered);
+  EXPECT_TRUE(kvtest::RegisterTestWindowClass("Collecting", CollectingProc));
   return CreateWindowExA(0, "Collecting", title, style, 0, 0, 10, 10, parent, nullptr, nullptr, nullptr);
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "TestWindowClass.h"
+
 namespace {
 
 std::vector<std::string> gEvents;
@@ -16,13 +18,7 @@ LRESULT RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 HWND MakeWindow(const char* name, HWND parent, DWORD style = WS_CHILD) {
-  static const bool registered = [] {
-    WNDCLASSA windowClass;
-    windowClass.lpfnWndProc = RecordingProc;
-    windowClass.lpszClassName = "Recording";
-    return RegisterClassA(&windowClass) != 0;
-  }();
-  EXPECT_TRUE(registered);
+  EXPECT_TRUE(kvtest::RegisterTestWindowClass("Recording", RecordingProc));
   return CreateWindowExA(0, "Recording", name, style, 0, 0, 10, 10, parent, nullptr, nullptr, nullptr);
 }
 

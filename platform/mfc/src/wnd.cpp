@@ -250,10 +250,6 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return SendMessageA(m_hWnd, message, wParam, lParam);
 }
 
-BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  return PostMessageA(m_hWnd, message, wParam, lParam);
-}
-
 void CWnd::SetWindowText(LPCSTR text) { SetWindowTextA(m_hWnd, text); }
 
 void CWnd::GetWindowText(CString& text) const { text = win32::GetWindowTextString(m_hWnd).c_str(); }

@@ -379,9 +379,6 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       (wParam == ICON_BIG ? record->bigIcon : record->smallIcon) = reinterpret_cast<HICON>(lParam);
       return reinterpret_cast<LRESULT>(previous);
     }
-    case WM_NOTIFY:
-    case WM_COMMAND:
-      return 0;
     default:
       return 0;
   }
@@ -435,22 +432,6 @@ HWND GetParent(HWND hwnd) {
   return record ? record->parent : nullptr;
 }
 
-HWND SetParent(HWND child, HWND newParent) {
-  WindowRecord* record = Record(child);
-  if (!record || (newParent && !IsWindow(newParent))) return nullptr;
-  HWND previous = record->parent;
-  auto listOf = [](WindowRecord& owner, DWORD style) -> std::vector<HWND>& {
-    return style & WS_CHILD ? owner.children : owner.owned;
-  };
-  if (WindowRecord* old = Record(previous)) {
-    auto& siblings = listOf(*old, record->style);
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), child), siblings.end());
-  }
-  record->parent = newParent;
-  if (WindowRecord* parent = Record(newParent)) listOf(*parent, record->style).push_back(child);
-  return previous;
-}
-
 HWND GetDlgItem(HWND dialog, int id) {
   for (HWND child : win32::GetChildren(dialog)) {
     if (GetDlgCtrlID(child) == id) return child;
@@ -461,15 +442,6 @@ HWND GetDlgItem(HWND dialog, int id) {
 int GetDlgCtrlID(HWND hwnd) {
   WindowRecord* record = Record(hwnd);
   return record ? record->id : 0;
-}
-
-int GetClassNameA(HWND hwnd, LPSTR buffer, int size) {
-  WindowRecord* record = Record(hwnd);
-  if (!record || !buffer || size <= 0) return 0;
-  int count = std::min(size - 1, static_cast<int>(record->className.size()));
-  std::memcpy(buffer, record->className.data(), static_cast<std::size_t>(count));
-  buffer[count] = '\0';
-  return count;
 }
 
 BOOL SetWindowTextA(HWND hwnd, LPCSTR text) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <chrono>
 #include <thread>
 
 #include "form_dialog.h"
@@ -96,6 +97,26 @@ TEST_F(DialogTest, MessagesPostedFromAnotherThreadArriveInOrder) {
   EXPECT_EQ(form.DoModal(), IDOK);
   ASSERT_EQ(form.workerResults.size(), kCount);
   for (WPARAM i = 0; i < kCount; ++i) EXPECT_EQ(form.workerResults[i], i);
+}
+
+TEST_F(DialogTest, TheDriverCanWaitForAWorkersMessage) {
+  std::thread worker;
+  win32::ScriptedDriver driver;
+  driver
+      .Then([&](HWND modal) {
+        worker = std::thread([modal] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          PostMessageA(modal, WM_WORKER_RESULT, 7, 0);
+        });
+        win32::ui::Wait(10000);  // returns as soon as the message is posted
+      })
+      .Then([](HWND modal) { win32::ui::Click(Control(modal, IDOK)); });
+  win32::ScopedUiDriver installed(driver);
+
+  CFormDialog form;
+  EXPECT_EQ(form.DoModal(), IDOK);
+  worker.join();
+  EXPECT_EQ(form.workerResults, std::vector<WPARAM>{7});
 }
 
 TEST_F(DialogTest, PostingToAWindowThatIsGoneFails) {

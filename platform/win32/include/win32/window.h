@@ -76,10 +76,8 @@ LONG_PTR GetWindowLongPtrA(HWND hwnd, int index);
 LONG_PTR SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value);
 
 HWND GetParent(HWND hwnd);
-HWND SetParent(HWND child, HWND newParent);
 HWND GetDlgItem(HWND dialog, int id);
 int GetDlgCtrlID(HWND hwnd);
-int GetClassNameA(HWND hwnd, LPSTR buffer, int size);
 
 BOOL SetWindowTextA(HWND hwnd, LPCSTR text);
 int GetWindowTextA(HWND hwnd, LPSTR buffer, int size);

@@ -140,6 +140,9 @@ TEST(ZlPathTest, SplitCutsDeviceDirectoryNameAndExtension)
         {"x\\..", "", "x\\", "..", "", ".."},
         {"x\\.", "", "x\\", ".", "", "."},
         {"d:rel\\", "d", "rel\\", "", "", ""},
+        // Either separator; the directory comes back with backslashes.
+        {"c:/tmp/a.txt", "c", "\\tmp\\", "a", "txt", "a.txt"},
+        {"dir/sub\\f.txt", "", "dir\\sub\\", "f", "txt", "f.txt"},
         {"http://host/dir/f.sym", "", "http://host/dir", "f", "sym", "f.sym"},
     };
     for (const Case &c : cases) {

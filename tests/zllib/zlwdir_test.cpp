@@ -207,6 +207,45 @@ TEST_F(ZlWdirTest, ExistenceAndFind)
     EXPECT_STREQ(out, "untouched");
 }
 
+// Paths are read with either separator.
+TEST_F(ZlWdirTest, BothSeparatorsAreAccepted)
+{
+    tree.file("dir/sub/f.txt");
+    tree.file("W/data/g.txt");
+    tree.file("W/g.txt");
+    useWdir(tree.sys("W"));
+    const std::string rootForward = "C:" + tree.root().string();
+    struct Case {
+        std::string path;
+        int kind;
+        int exists;        // zlFileExists
+        std::string found; // zlWdirFindKind; empty: not found
+    };
+    const Case cases[] = {
+        {"dir\\sub\\f.txt", ZL_KIND_FILE, 0, tree.sys("dir/sub/f.txt")},
+        {"dir/sub/f.txt", ZL_KIND_FILE, 0, tree.sys("dir/sub/f.txt")},
+        {"dir/sub\\f.txt", ZL_KIND_FILE, 0, tree.sys("dir/sub/f.txt")},
+        {"dir/sub", ZL_KIND_DIR, 0, tree.sys("dir/sub")},
+        {"dir/sub/f.txt", ZL_KIND_DIR, 4, ""},
+        {"dir/sub/", ZL_KIND_FILE, 2, ""},
+        {"dir/sub/*.txt", ZL_KIND_ANY, 4, ""},
+        {rootForward + "/dir/sub/f.txt", ZL_KIND_FILE, 0, tree.sys("dir/sub/f.txt")},
+        {"data/g.txt", ZL_KIND_FILE, 4, tree.sys("W/data/g.txt")},
+        {"data\\g.txt", ZL_KIND_FILE, 4, tree.sys("W/data/g.txt")},
+        {"\\g.txt", ZL_KIND_FILE, 4, ""}, // rooted: not searched through the list
+        {"/g.txt", ZL_KIND_FILE, 4, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(zlFileExists(c.path.c_str(), c.kind), c.exists);
+        std::string found = find(c.path.c_str(), c.kind);
+        if (c.found.empty())
+            EXPECT_EQ(found.rfind("code 4", 0), 0u) << found;
+        else
+            EXPECT_EQ(found, c.found);
+    }
+}
+
 TEST_F(ZlWdirTest, BatchModeCachesAnswersUntilSwitchedOff)
 {
     ASSERT_EQ(zlBatchMode(1), 1);

@@ -310,6 +310,17 @@ static int splitUrl(const char *path, PathParts *parts)
     return 1;
 }
 
+/* Paths are read with either separator; the directory part is handed out
+ * with backslashes, so callers compare and compose one spelling. */
+static const char *lastSeparator(const char *path)
+{
+    const char *last = NULL;
+    for (const char *c = path; *c != '\0'; ++c)
+        if (isSeparator(*c))
+            last = c;
+    return last;
+}
+
 static void splitLocal(const char *path, PathParts *parts)
 {
     parts->device[0] = '\0';
@@ -318,9 +329,10 @@ static void splitLocal(const char *path, PathParts *parts)
         parts->device[0] = path[0];
         path += 2;
     }
-    const char *last = strrchr(path, '\\');
+    const char *last = lastSeparator(path);
     size_t directoryLength = last == NULL ? 0 : (size_t)(last - path) + 1;
-    memcpy(parts->directory, path, directoryLength);
+    for (size_t i = 0; i < directoryLength; ++i)
+        parts->directory[i] = isSeparator(path[i]) ? '\\' : path[i];
     parts->directory[directoryLength] = '\0';
     strcpy(parts->file, path + directoryLength);
     cutExtension(parts);

@@ -58,6 +58,17 @@ void zlErrLogClose(void);
 void zlErrLogSetProgram(const char *name);
 void zlErrLogSetKeep(int count);
 
+/* The preference database "err": action_status, action_note,
+ * action_warning, action_error (statusLine, alertBox, disabled),
+ * style_stderr, style_statusLine, style_alertBox (terse, verbose), stdout
+ * (On: errors go to the standard output), logging (On) and keep_logfiles.
+ * zlErrInit sets the error stream to the standard error, and the first
+ * time makes the database, applies the command line (consumed arguments
+ * leave it) and loads the values; zlErrLoadPrefs loads them again, as
+ * after preference files were read. */
+void zlErrInit(int *argc, char **argv);
+void zlErrLoadPrefs(void);
+
 /* Frees the block the pointer variable holds and sets it to NULL. */
 void zlFreeAndClear(void *pointerVariable);
 

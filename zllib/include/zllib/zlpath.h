@@ -1,9 +1,10 @@
 /* Path arithmetic for the system's path texts.
  *
- * Paths are the system's own texts: '\' separates (zlPathClean also takes
- * '/'), an optional device letter comes first ("C:"), and a path fits a
- * caller buffer of ZL_PATH_SIZE bytes (255 characters and a NUL). Every
- * operation answers with a return code and writes only caller buffers.
+ * Paths are the system's own texts: '\' separates ('/' is read alike by
+ * zlPathClean and zlPathSplit, which hand out '\'), an optional device
+ * letter comes first ("C:"), and a path fits a caller buffer of
+ * ZL_PATH_SIZE bytes (255 characters and a NUL). Every operation answers
+ * with a return code and writes only caller buffers.
  *
  * On Linux every drive letter names the one file-system root, and each
  * drive's current directory is the process's one current directory: the

@@ -325,14 +325,22 @@ int zlStrAbbrevCase(const char *word, const char *const *list, int length)
     return abbreviation(word, list, length, strcmp, strncmp);
 }
 
-char *zlStrToken(const char *text, char *destination, size_t size, const char *delimiters)
+/* The start of the next token after any delimiters; NULL when the text is
+ * NULL or holds no further token. */
+static const char *nextToken(const char *text, const char *delimiters)
 {
-    destination[0] = '\0';
     if (text == NULL)
         return NULL;
     while (zlStrInSet(delimiters, *text))
         ++text;
-    if (*text == '\0')
+    return *text == '\0' ? NULL : text;
+}
+
+char *zlStrToken(const char *text, char *destination, size_t size, const char *delimiters)
+{
+    destination[0] = '\0';
+    text = nextToken(text, delimiters);
+    if (text == NULL)
         return NULL;
     size_t length = 0;
     for (; *text != '\0' && !zlStrInSet(delimiters, *text); ++text)
@@ -345,11 +353,8 @@ char *zlStrToken(const char *text, char *destination, size_t size, const char *d
 const char *zlStrScanQuoted(const char *text, const char *delimiters, int backslashes,
                             zlTokenSink emit, void *sink)
 {
+    text = nextToken(text, delimiters);
     if (text == NULL)
-        return NULL;
-    while (zlStrInSet(delimiters, *text))
-        ++text;
-    if (*text == '\0')
         return NULL;
     int quoted = *text == '"';
     if (quoted)

@@ -35,20 +35,18 @@ std::string Trimmed(const std::string& text) {
 // The page's run-time record names CDialog as its base, as it always has.
 IMPLEMENT_DYNAMIC(CDisplayDialog, CDialog)
 
-BEGIN_MESSAGE_MAP(CDisplayDialog, CPropDialogTemplateEx)
+BEGIN_MESSAGE_MAP(CDisplayDialog, CEditorPage)
   ON_BN_CLICKED(IDC_SHOW_COMMON_PROPERTIES, OnCommonProperties)
 END_MESSAGE_MAP()
 
-CDisplayDialog::CDisplayDialog(CWnd* parent) : CPropDialogTemplateEx(IDD_DISPLAY, parent) {
+CDisplayDialog::CDisplayDialog(CWnd* parent) : CEditorPage(IDD_DISPLAY, parent) {
   SetPageName("Display");
   m_helpTopic = "KV_SETUP_SETTINGS_DISPLAY_TOP";
   m_helpBook = "korvane_ref";
 }
 
-void CDisplayDialog::SetAppConfiguration(Kvn::iAppConfiguration* store) { store_ = store; }
-
 void CDisplayDialog::DoDataExchange(CDataExchange* dx) {
-  CPropDialogTemplateEx::DoDataExchange(dx);
+  CEditorPage::DoDataExchange(dx);
   DDX_Control(dx, IDC_SHOW_BORDER, border_);
   DDX_Control(dx, IDC_SHOW_NAME, name_);
   DDX_Control(dx, IDC_SHOW_SYMBOL_TEXT, symbolText_);
@@ -62,7 +60,7 @@ void CDisplayDialog::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CDisplayDialog::OnInitDialog() {
-  CPropDialogTemplateEx::OnInitDialog();
+  CEditorPage::OnInitDialog();
   if (store_ && LoadObjectSwitches()) LoadSwitches();
   return TRUE;
 }
@@ -104,8 +102,6 @@ void CDisplayDialog::ShowSwitch(CButton& box, const PageSetting& setting) {
   box.SetCheck(setting.text == "0" ? BST_UNCHECKED : BST_CHECKED);
   DisableWhenReadOnly(*this, {box.GetDlgCtrlID()}, setting.readOnly);
 }
-
-bool CDisplayDialog::OnPageOK() { return OnPageApply(); }
 
 // Hidden common properties hide their parts too, whatever their boxes show.
 bool CDisplayDialog::OnPageApply() {

@@ -2,7 +2,7 @@
 // The "Display" page: which classes of schematic objects are shown and which
 // tooltips appear. Of the object settings ATTRIBUTE, LABEL and TEXT it edits
 // only the visibility (value 0); their other values belong to the Objects page.
-#include <kvsettings/PropDialogTemplateEx.h>
+#include "EditorPage.h"
 
 #include <string>
 #include <vector>
@@ -11,14 +11,12 @@
 
 namespace kvsettings {
 
-class CDisplayDialog : public CPropDialogTemplateEx {
+class CDisplayDialog : public CEditorPage {
   DECLARE_DYNAMIC(CDisplayDialog)
  public:
   explicit CDisplayDialog(CWnd* parent);
 
-  void SetAppConfiguration(Kvn::iAppConfiguration* store) override;
   BOOL OnInitDialog() override;
-  bool OnPageOK() override;
   bool OnPageApply() override;
 
   // A value list as one text, the items separated by " ,".
@@ -41,7 +39,6 @@ class CDisplayDialog : public CPropDialogTemplateEx {
   // they can be changed only while those are shown, and never when locked.
   void EnableCommonPropertyParts();
 
-  Kvn::iAppConfiguration* store_ = nullptr;
   CButton commonProperties_;
   CButton referenceDesignators_;
   CButton pinNumbers_;

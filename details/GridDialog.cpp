@@ -10,25 +10,25 @@ namespace kvsettings {
 // The page's run-time record names CDialog as its base, as it always has.
 IMPLEMENT_DYNAMIC(CGridDialog, CDialog)
 
-BEGIN_MESSAGE_MAP(CGridDialog, CPropDialogTemplateEx)
+BEGIN_MESSAGE_MAP(CGridDialog, CEditorPage)
   ON_EN_CHANGE(IDC_GRID_SPACING, OnSpacingChanged)
 END_MESSAGE_MAP()
 
-CGridDialog::CGridDialog(CWnd* parent) : CPropDialogTemplateEx(IDD_GRID, parent) {
+CGridDialog::CGridDialog(CWnd* parent) : CEditorPage(IDD_GRID, parent) {
   SetPageName("Grid");
   m_helpTopic = "KV_SETUP_SETTINGS_SCH_ED_GRID";
   m_helpBook = "korvane_ref";
 }
 
 void CGridDialog::DoDataExchange(CDataExchange* dx) {
-  CPropDialogTemplateEx::DoDataExchange(dx);
+  CEditorPage::DoDataExchange(dx);
   DDX_Control(dx, IDC_GRID_DISPLAY, display_);
   spacing_.Bind(dx, IDC_GRID_SPACING, IDC_GRID_SPACING_SPIN, IDC_GRID_SPACING_UNIT);
   DDX_Control(dx, IDC_GRID_INTERVAL_MARKS, intervalMarks_);
 }
 
 BOOL CGridDialog::OnInitDialog() {
-  CPropDialogTemplateEx::OnInitDialog();
+  CEditorPage::OnInitDialog();
   if (!store_) return TRUE;
   spacing_.ApplyUnit(GetConfigUnit(*store_));
   spacing_.Load(*store_, "GRID_HR");
@@ -46,8 +46,6 @@ bool CGridDialog::OnPageApply() {
   spacing_.Store(*store_, "GRID_HR");
   return true;
 }
-
-bool CGridDialog::OnPageOK() { return OnPageApply(); }
 
 bool CGridDialog::OnPageShow() {
   if (store_ && spacing_.FollowUnit(GetConfigUnit(*store_))) edited_ = false;

@@ -2,20 +2,18 @@
 // The "Grid" page: whether the editor shows its grid, the grid spacing (a
 // length in the user's unit) and whether interval markings are drawn. The
 // page cannot be left while the spacing is out of range.
-#include <kvsettings/PropDialogTemplateEx.h>
+#include "EditorPage.h"
 
 #include "LengthField.h"
 
 namespace kvsettings {
 
-class CGridDialog : public CPropDialogTemplateEx {
+class CGridDialog : public CEditorPage {
   DECLARE_DYNAMIC(CGridDialog)
  public:
   explicit CGridDialog(CWnd* parent);
 
-  void SetAppConfiguration(Kvn::iAppConfiguration* store) override { store_ = store; }
   BOOL OnInitDialog() override;
-  bool OnPageOK() override;
   bool OnPageApply() override;
   // Shows the spacing in the user's unit again after it changed.
   bool OnPageShow() override;
@@ -29,7 +27,6 @@ class CGridDialog : public CPropDialogTemplateEx {
   bool ValidateSpacing();
   void OnSpacingChanged() { edited_ = true; }
 
-  Kvn::iAppConfiguration* store_ = nullptr;
   CButton display_;
   CLengthField spacing_;
   CButton intervalMarks_;

@@ -12,19 +12,19 @@ namespace kvsettings {
 // The page's run-time record names CDialog as its base, as it always has.
 IMPLEMENT_DYNAMIC(CMetricsDialog, CDialog)
 
-CMetricsDialog::CMetricsDialog(CWnd* parent) : CPropDialogTemplateEx(IDD_METRICS, parent) {
+CMetricsDialog::CMetricsDialog(CWnd* parent) : CEditorPage(IDD_METRICS, parent) {
   SetPageName("Metrics");
   m_helpTopic = "KV_SETUP_SETTINGS_SCH_ED_UNITS";
   m_helpBook = "korvane_ref";
 }
 
 void CMetricsDialog::DoDataExchange(CDataExchange* dx) {
-  CPropDialogTemplateEx::DoDataExchange(dx);
+  CEditorPage::DoDataExchange(dx);
   DDX_Control(dx, IDC_UNIT_LIST, units_);
 }
 
 BOOL CMetricsDialog::OnInitDialog() {
-  CPropDialogTemplateEx::OnInitDialog();
+  CEditorPage::OnInitDialog();
   if (!store_) return TRUE;
   const bool readOnly = ReadPageSetting(*store_, Kvn::Metrics::UnitTraits::GetUnitCfgKey()).readOnly;
 
@@ -53,8 +53,6 @@ bool CMetricsDialog::OnPageApply() {
   if (store_ && unit) SetConfigUnit(*store_, *unit);
   return true;
 }
-
-bool CMetricsDialog::OnPageOK() { return OnPageApply(); }
 
 bool CMetricsDialog::QueryLeavePage() {
   std::optional<Kvn::Metrics::Unit> unit = SelectedUnit();

@@ -3,20 +3,18 @@
 // is shown and typed. Stored lengths never change with it. Leaving the page
 // with another unit chosen asks whether to store it.
 #include <kvconfig/Metrics.h>
-#include <kvsettings/PropDialogTemplateEx.h>
+#include "EditorPage.h"
 
 #include <optional>
 
 namespace kvsettings {
 
-class CMetricsDialog : public CPropDialogTemplateEx {
+class CMetricsDialog : public CEditorPage {
   DECLARE_DYNAMIC(CMetricsDialog)
  public:
   explicit CMetricsDialog(CWnd* parent);
 
-  void SetAppConfiguration(Kvn::iAppConfiguration* store) override { store_ = store; }
   BOOL OnInitDialog() override;
-  bool OnPageOK() override;
   bool OnPageApply() override;
   bool QueryLeavePage() override;
 
@@ -27,7 +25,6 @@ class CMetricsDialog : public CPropDialogTemplateEx {
   // None when the stored unit was not in the list, so nothing is selected.
   std::optional<Kvn::Metrics::Unit> SelectedUnit() const;
 
-  Kvn::iAppConfiguration* store_ = nullptr;
   CComboBox units_;
 };
 

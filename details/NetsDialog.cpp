@@ -22,20 +22,20 @@ constexpr std::size_t kNoSegment = 3;
 // The page's run-time record names CDialog as its base, as it always has.
 IMPLEMENT_DYNAMIC(CNetsDialog, CDialog)
 
-CNetsDialog::CNetsDialog(CWnd* parent) : CPropDialogTemplateEx(IDD_NETS, parent) {
+CNetsDialog::CNetsDialog(CWnd* parent) : CEditorPage(IDD_NETS, parent) {
   SetPageName("Nets");
   m_helpTopic = "KV_SETUP_SETTINGS_SCH_ED_NETS";
   m_helpBook = "korvane_ref";
 }
 
 void CNetsDialog::DoDataExchange(CDataExchange* dx) {
-  CPropDialogTemplateEx::DoDataExchange(dx);
+  CEditorPage::DoDataExchange(dx);
   DDX_Control(dx, IDC_SNAP_TO_PIN, snapToPin_);
   avoidance_.Bind(dx, IDC_AVOIDANCE, IDC_AVOIDANCE_SPIN, IDC_AVOIDANCE_UNIT);
 }
 
 BOOL CNetsDialog::OnInitDialog() {
-  CPropDialogTemplateEx::OnInitDialog();
+  CEditorPage::OnInitDialog();
   if (!store_) return TRUE;
   avoidance_.ApplyUnit(GetConfigUnit(*store_));
   LoadCheckBox(*store_, "SNAPTOPIN", snapToPin_);
@@ -54,7 +54,7 @@ void CNetsDialog::LoadChoice(const std::string& name, const std::vector<int>& ra
   DisableWhenReadOnly(*this, radios, setting.readOnly);
 }
 
-bool CNetsDialog::OnPageOK() {
+bool CNetsDialog::OnPageApply() {
   if (!ValidateAvoidance()) return false;
   if (!store_) return true;
   StoreCheckBox(*store_, "SNAPTOPIN", snapToPin_);
@@ -67,8 +67,6 @@ bool CNetsDialog::OnPageOK() {
   SetConfigValue(*store_, "LABEL_ON_SPLIT", std::to_string(CheckedRadio(*this, kLabelsOnSplit).value_or(kNoSegment)));
   return true;
 }
-
-bool CNetsDialog::OnPageApply() { return OnPageOK(); }
 
 bool CNetsDialog::OnPageShow() {
   if (store_) avoidance_.FollowUnit(GetConfigUnit(*store_));

@@ -4,7 +4,7 @@
 // when a net is split in series (two groups the template keeps hidden, still
 // loaded and stored). The page cannot be left while the distance is out of
 // range.
-#include <kvsettings/PropDialogTemplateEx.h>
+#include "EditorPage.h"
 
 #include <string>
 #include <vector>
@@ -13,15 +13,12 @@
 
 namespace kvsettings {
 
-class CNetsDialog : public CPropDialogTemplateEx {
+class CNetsDialog : public CEditorPage {
   DECLARE_DYNAMIC(CNetsDialog)
  public:
   explicit CNetsDialog(CWnd* parent);
 
-  void SetAppConfiguration(Kvn::iAppConfiguration* store) override { store_ = store; }
   BOOL OnInitDialog() override;
-  // OK and Apply store the same.
-  bool OnPageOK() override;
   bool OnPageApply() override;
   // Shows the distance in the user's unit again after it changed.
   bool OnPageShow() override;
@@ -37,7 +34,6 @@ class CNetsDialog : public CPropDialogTemplateEx {
   // group checks the fallback button.
   void LoadChoice(const std::string& name, const std::vector<int>& radios, std::size_t fallback);
 
-  Kvn::iAppConfiguration* store_ = nullptr;
   CButton snapToPin_;
   CLengthField avoidance_;
 };

@@ -22,20 +22,20 @@ constexpr int kTextOriginCount = static_cast<int>(std::size(kTextOrigins));
 // The page's run-time record names CDialog as its base, as it always has.
 IMPLEMENT_DYNAMIC(CNewObjectDialog, CDialog)
 
-CNewObjectDialog::CNewObjectDialog(CWnd* parent) : CPropDialogTemplateEx(IDD_NEW_OBJECT, parent) {
+CNewObjectDialog::CNewObjectDialog(CWnd* parent) : CEditorPage(IDD_NEW_OBJECT, parent) {
   SetPageName("New Object");
   m_helpTopic = "KV_SETUP_SETTINGS_SCH_ED_NEW_OBJECTS";
   m_helpBook = "korvane_ref";
 }
 
 void CNewObjectDialog::DoDataExchange(CDataExchange* dx) {
-  CPropDialogTemplateEx::DoDataExchange(dx);
+  CEditorPage::DoDataExchange(dx);
   DDX_Control(dx, IDC_TEXT_ORIGIN, textOrigin_);
   textSize_.Bind(dx, IDC_TEXT_SIZE, IDC_TEXT_SIZE_SPIN, IDC_TEXT_SIZE_UNIT);
 }
 
 BOOL CNewObjectDialog::OnInitDialog() {
-  CPropDialogTemplateEx::OnInitDialog();
+  CEditorPage::OnInitDialog();
   if (!store_) return TRUE;
   textSize_.ApplyUnit(GetConfigUnit(*store_));
   LoadTextOrigin();
@@ -51,8 +51,6 @@ void CNewObjectDialog::LoadTextOrigin() {
   const int index = Kvn::StringToInt(origin.text);
   textOrigin_.SetCurSel(index >= 0 && index < kTextOriginCount ? index : -1);
 }
-
-bool CNewObjectDialog::OnPageOK() { return OnPageApply(); }
 
 // A stored origin the list does not know leaves nothing selected; it is kept
 // as it is rather than overwritten with "no selection".

@@ -2,20 +2,18 @@
 // The "New Object" page: the text origin and text size the schematic editor
 // gives newly placed text. The size is a length in the user's unit; the page
 // accepts any value.
-#include <kvsettings/PropDialogTemplateEx.h>
+#include "EditorPage.h"
 
 #include "LengthField.h"
 
 namespace kvsettings {
 
-class CNewObjectDialog : public CPropDialogTemplateEx {
+class CNewObjectDialog : public CEditorPage {
   DECLARE_DYNAMIC(CNewObjectDialog)
  public:
   explicit CNewObjectDialog(CWnd* parent);
 
-  void SetAppConfiguration(Kvn::iAppConfiguration* store) override { store_ = store; }
   BOOL OnInitDialog() override;
-  bool OnPageOK() override;
   bool OnPageApply() override;
   // Shows the text size in the user's unit again after it changed.
   bool OnPageShow() override;
@@ -26,7 +24,6 @@ class CNewObjectDialog : public CPropDialogTemplateEx {
  private:
   void LoadTextOrigin();
 
-  Kvn::iAppConfiguration* store_ = nullptr;
   CComboBox textOrigin_;
   CLengthField textSize_;
 };

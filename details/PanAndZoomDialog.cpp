@@ -26,21 +26,19 @@ constexpr std::size_t kMiddleButton = 2;
 // The page's run-time record names CDialog as its base, as it always has.
 IMPLEMENT_DYNAMIC(CPanAndZoomDialog, CDialog)
 
-BEGIN_MESSAGE_MAP(CPanAndZoomDialog, CPropDialogTemplateEx)
+BEGIN_MESSAGE_MAP(CPanAndZoomDialog, CEditorPage)
   ON_BN_CLICKED(IDC_VORK_ZOOM, OnVorkZoomClicked)
   ON_BN_CLICKED(IDC_STROKES_MIDDLE_BUTTON, OnMiddleButtonClicked)
 END_MESSAGE_MAP()
 
-CPanAndZoomDialog::CPanAndZoomDialog(CWnd* parent) : CPropDialogTemplateEx(IDD_PAN_AND_ZOOM, parent) {
+CPanAndZoomDialog::CPanAndZoomDialog(CWnd* parent) : CEditorPage(IDD_PAN_AND_ZOOM, parent) {
   SetPageName("Pan and Zoom");
   m_helpTopic = "KV_SETUP_SETTINGS_SCH_ED_PAN_ZOOM";
   m_helpBook = "korvane_ref";
 }
 
-void CPanAndZoomDialog::SetAppConfiguration(Kvn::iAppConfiguration* store) { store_ = store; }
-
 BOOL CPanAndZoomDialog::OnInitDialog() {
-  CPropDialogTemplateEx::OnInitDialog();
+  CEditorPage::OnInitDialog();
   if (store_) {
     LoadZoomStyle();
     LoadStrokes();
@@ -78,8 +76,6 @@ void CPanAndZoomDialog::LoadStrokes() {
   else
     CheckRadio(*this, kStrokeButtons, kRightButton);
 }
-
-bool CPanAndZoomDialog::OnPageOK() { return OnPageApply(); }
 
 bool CPanAndZoomDialog::OnPageApply() {
   if (store_) {

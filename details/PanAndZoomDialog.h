@@ -2,18 +2,16 @@
 // The "Pan and Zoom" page: the editor's pan-and-zoom style and the mouse
 // button that draws strokes. The VORK style and middle-button strokes
 // exclude each other; the page never lets both be chosen or stored.
-#include <kvsettings/PropDialogTemplateEx.h>
+#include "EditorPage.h"
 
 namespace kvsettings {
 
-class CPanAndZoomDialog : public CPropDialogTemplateEx {
+class CPanAndZoomDialog : public CEditorPage {
   DECLARE_DYNAMIC(CPanAndZoomDialog)
  public:
   explicit CPanAndZoomDialog(CWnd* parent);
 
-  void SetAppConfiguration(Kvn::iAppConfiguration* store) override;
   BOOL OnInitDialog() override;
-  bool OnPageOK() override;
   bool OnPageApply() override;
 
  private:
@@ -27,7 +25,6 @@ class CPanAndZoomDialog : public CPropDialogTemplateEx {
   // middle button are both selected.
   void KeepMiddleButtonOffVork();
 
-  Kvn::iAppConfiguration* store_ = nullptr;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -134,9 +134,11 @@ std::vector<std::string> CDisplayDialog::SplitValues(const std::string& text) {
   std::size_t start = 0;
   for (;;) {
     const std::size_t comma = text.find(',', start);
-    std::string value = Trimmed(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    const bool last = comma == std::string::npos;
+    std::string value = text.substr(start, last ? std::string::npos : comma - start);
+    if (!last) value = Trimmed(value);
     if (!value.empty()) values.push_back(std::move(value));
-    if (comma == std::string::npos) return values;
+    if (last) return values;
     start = comma + 1;
   }
 }

@@ -21,8 +21,9 @@ class CDisplayDialog : public CEditorPage {
 
   // A value list as one text, the items separated by " ,".
   static std::string JoinValues(const std::vector<std::string>& values);
-  // The pieces of a text between its commas, with surrounding blanks
-  // trimmed; empty pieces are dropped.
+  // The pieces of a text between its commas, each but the last trimmed of
+  // surrounding blanks (so the last keeps what JoinValues wrote); empty
+  // pieces are dropped.
   static std::vector<std::string> SplitValues(const std::string& text);
 
  protected:

@@ -11,7 +11,6 @@
 #include <mfc/afxwin.h>
 
 #include <filesystem>
-#include <memory>
 
 #include "FrameworkSupport.h"
 #include "framework/PropertyPageSupplierDLL.h"
@@ -65,7 +64,7 @@ TEST(Plugin, RoundTripThroughTheLibrarySupplier) {
     ASSERT_NE(extended, nullptr) << "one copy of the library's classes";
     extended->setContext(&store, &context);
     kvsettings::CPageStarterEx starter(factory, "Plugin Page", &store, &context);
-    std::unique_ptr<kvsettings::CPropDialogTemplate> page(starter.start(frame.get()));
+    kvsettings::CPropDialogTemplate* page = starter.start(frame.get());
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->IsKindOf(RUNTIME_CLASS(kvsettings::CPropDialogTemplateEx)));
     EXPECT_STREQ(page->GetPageName(), "Plug-in");
@@ -81,8 +80,7 @@ TEST(Plugin, RoundTripThroughTheLibrarySupplier) {
     auto sawChange = PluginExport<bool (*)()>("PluginUpdaterSawChange");
     ASSERT_NE(sawChange, nullptr);
     EXPECT_TRUE(sawChange()) << "the plug-in's updater asked in its own letter case";
-    // The plug-in's code must not run after it is unloaded.
-    page.reset();
+    // The plug-in deletes its page, which must happen before it is unloaded.
     factory->releasePage("Plugin Page");
   }
   EXPECT_FALSE(PluginIsLoaded()) << "the supplier unloads its library";

@@ -3,10 +3,15 @@
 // label. The setting is stored in whole steps of the storage resolution and
 // shown in the user's display unit with that unit's precision; the arrows
 // step by the unit's smallest shown digit over a thousand steps.
+//
+// What the field shows stands for exactly the length it was given until the
+// user changes the text, so a length the user leaves alone is never rounded
+// to the shown digits, and is not written back at all.
 #include <kvconfig/Metrics.h>
 #include <kvn/AppConfiguration.h>
 #include <mfc/afxwin.h>
 
+#include <optional>
 #include <string>
 
 #include "pages/editor/DecimalSpinCtrl.h"
@@ -22,7 +27,7 @@ class CLengthField {
   void ApplyUnit(Kvn::Metrics::Unit unit);
   int Precision() const;
 
-  // The shown value in the storage resolution, and back.
+  // The shown length in the storage resolution, and back.
   long Get() const;
   void Set(long length);
   // After the user's unit changed: shows the same length in the new unit.
@@ -32,17 +37,28 @@ class CLengthField {
   // Shows the stored setting (a whole number, possibly in exponent form);
   // a locked setting disables the edit and the arrows.
   void Load(Kvn::iAppConfiguration& store, const std::string& name);
+  // Writes the length unless it is the one loaded.
   void Store(Kvn::iAppConfiguration& store, const std::string& name) const;
+
+  // False, after telling the user, when the user typed a length the
+  // setting cannot hold (beyond 32 bits in the storage resolution).
+  bool CheckStorable(const char* label) const;
 
   // The shown text as a number, and the range the arrows cover.
   double Value() const { return spin_.GetValue(); }
   void GetRange(double& minimum, double& maximum) const;
 
  private:
+  // Whether the edit still shows the text the field put there.
+  bool Untouched() const;
+
   CEdit edit_;
   CDecimalSpinCtrl spin_;
   CStatic unitLabel_;
   Kvn::Metrics::Unit unit_;
+  long length_ = 0;     // what the field last showed, exactly
+  std::string shown_;   // and the text it showed it as
+  std::optional<long> loaded_;
 };
 
 }  // namespace kvsettings

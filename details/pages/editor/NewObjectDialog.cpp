@@ -55,6 +55,7 @@ void CNewObjectDialog::LoadTextOrigin() {
 // A stored origin the list does not know leaves nothing selected; it is kept
 // as it is rather than overwritten with "no selection".
 bool CNewObjectDialog::OnPageApply() {
+  if (!ValidatePage()) return false;
   if (!store_) return true;
   const int origin = textOrigin_.GetCurSel();
   if (origin != CB_ERR) SetConfigValue(*store_, "TEXTORIGIN", std::to_string(origin));
@@ -66,5 +67,9 @@ bool CNewObjectDialog::OnPageShow() {
   if (store_) textSize_.FollowUnit(GetConfigUnit(*store_));
   return true;
 }
+
+bool CNewObjectDialog::QueryLeavePage() { return ValidatePage(); }
+
+bool CNewObjectDialog::ValidatePage() { return textSize_.CheckStorable("Text Size"); }
 
 }  // namespace kvsettings

@@ -1,7 +1,7 @@
 #pragma once
 // The "New Object" page: the text origin and text size the schematic editor
 // gives newly placed text. The size is a length in the user's unit; the page
-// accepts any value.
+// accepts any size the setting can hold.
 #include "pages/editor/EditorPage.h"
 
 #include "pages/editor/LengthField.h"
@@ -17,6 +17,8 @@ class CNewObjectDialog : public CEditorPage {
   bool OnPageApply() override;
   // Shows the text size in the user's unit again after it changed.
   bool OnPageShow() override;
+  bool QueryLeavePage() override;
+  bool ValidatePage() override;
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;

@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "FrameworkSupport.h"
+#include "TestDirs.h"
 #include "framework/PropertyPageSupplierDLL.h"
 #include "framework/SettingsUpdater.h"
 
@@ -31,17 +32,6 @@ Function PluginExport(const char* name) {
 }
 
 fs::path ProgramFolder() { return fs::canonical("/proc/self/exe").parent_path(); }
-
-class CurrentDirectory {
- public:
-  explicit CurrentDirectory(const fs::path& folder) : saved_(fs::current_path()) { fs::current_path(folder); }
-  ~CurrentDirectory() { fs::current_path(saved_); }
-  CurrentDirectory(const CurrentDirectory&) = delete;
-  CurrentDirectory& operator=(const CurrentDirectory&) = delete;
-
- private:
-  fs::path saved_;
-};
 
 }  // namespace
 
@@ -102,7 +92,7 @@ TEST(Plugin, RelativePathsAreTakenFromTheProgramsFolderNeverTheCurrentOne) {
   std::string windowsStyle = relative.string();
   std::replace(windowsStyle.begin(), windowsStyle.end(), '/', '\\');
 
-  CurrentDirectory inPluginFolder(kPlugin.parent_path());
+  kvtest::ScopedCurrentDirectory inPluginFolder(kPlugin.parent_path());
   struct Case {
     std::string path;
     bool loads;

@@ -15,17 +15,6 @@ namespace fs = std::filesystem;
 
 const fs::path kModule = WIN32_RELATIVE_MODULE_FILE;
 
-class CurrentDirectory {
- public:
-  explicit CurrentDirectory(const fs::path& folder) : saved_(fs::current_path()) { fs::current_path(folder); }
-  ~CurrentDirectory() { fs::current_path(saved_); }
-  CurrentDirectory(const CurrentDirectory&) = delete;
-  CurrentDirectory& operator=(const CurrentDirectory&) = delete;
-
- private:
-  fs::path saved_;
-};
-
 fs::path LoadedFile(HMODULE module) {
   char file[4096];
   GetModuleFileNameA(module, file, sizeof file);
@@ -39,7 +28,7 @@ TEST(LoadLibrary, AFolderThatIsNotRootedIsTakenFromTheProgramsFolder) {
   kvtest::TempDir elsewhere;
   fs::create_directories(elsewhere.path() / folder);
   fs::copy_file(kModule, elsewhere.path() / folder / kModule.filename());
-  CurrentDirectory inElsewhere(elsewhere.path());
+  kvtest::ScopedCurrentDirectory inElsewhere(elsewhere.path());
 
   for (const std::string& path : {folder.string() + "\\" + name, folder.string() + "/" + name,
                                   ".\\" + folder.string() + "\\..\\" + folder.string() + "\\" + name}) {
@@ -52,7 +41,7 @@ TEST(LoadLibrary, AFolderThatIsNotRootedIsTakenFromTheProgramsFolder) {
 }
 
 TEST(LoadLibrary, ABareNameIsNeverTakenFromTheCurrentDirectory) {
-  CurrentDirectory inModuleFolder(kModule.parent_path());
+  kvtest::ScopedCurrentDirectory inModuleFolder(kModule.parent_path());
   HMODULE module = LoadLibraryA((kModule.stem().string() + ".dll").c_str());
   EXPECT_EQ(module, nullptr);
   if (module) FreeLibrary(module);

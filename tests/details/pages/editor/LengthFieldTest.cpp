@@ -3,6 +3,8 @@
 // hold is refused.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "PageFixture.h"
 #include "resource.h"
 
@@ -55,20 +57,25 @@ TEST(LengthFieldTest, AnUntouchedLengthIsWrittenBackAsItWasRead) {
   }
 }
 
+// The New Object page's text size, stored as 1 mm, with the user typing a
+// size and then pressing each button in turn.
+int TypeTextSize(PageInstallation& installation, win32::ScriptedDriver& user, const char* typed,
+                 std::vector<int> buttons) {
+  installation.WriteEditorPages(Entry(kNewObject.title, kNewObject.classid));
+  installation.Prepare({{"UNIT", "mm"}, {kNewObject.setting, "100000"}});
+  user.Then([=](HWND modal) {
+    ASSERT_TRUE(Select(modal, "Schematic Editor/New Objects"));
+    win32::ui::Type(Control(modal, kNewObject.edit), typed);
+    for (int button : buttons) Press(modal, button);
+  });
+  return installation.Run(user);
+}
+
 TEST(LengthFieldTest, ALengthTooLargeToStoreIsRefusedNotWrapped) {
   for (const char* typed : {"30000", "-30000", "1e12"}) {
     PageInstallation installation;
-    installation.WriteEditorPages(Entry(kNewObject.title, kNewObject.classid));
-    installation.Prepare({{"UNIT", "mm"}, {kNewObject.setting, "100000"}});
     win32::ScriptedDriver user;
-    user.Then([&](HWND modal) {
-      ASSERT_TRUE(Select(modal, "Schematic Editor/New Objects"));
-      win32::ui::Type(Control(modal, kNewObject.edit), typed);
-      Press(modal, kApply);
-      Press(modal, kOk);
-      Press(modal, kCancel);
-    });
-    EXPECT_EQ(installation.Run(user), 0) << typed;
+    EXPECT_EQ(TypeTextSize(installation, user, typed, {kApply, kOk, kCancel}), 0) << typed;
     EXPECT_EQ(MessageTexts(user), (Texts{"Text Size value should be between -21474.83 and 21474.83",
                                          "Text Size value should be between -21474.83 and 21474.83"}))
         << typed;
@@ -78,15 +85,8 @@ TEST(LengthFieldTest, ALengthTooLargeToStoreIsRefusedNotWrapped) {
 
 TEST(LengthFieldTest, TheLargestLengthThatFitsIsStored) {
   PageInstallation installation;
-  installation.WriteEditorPages(Entry(kNewObject.title, kNewObject.classid));
-  installation.Prepare({{"UNIT", "mm"}, {kNewObject.setting, "100000"}});
   win32::ScriptedDriver user;
-  user.Then([&](HWND modal) {
-    ASSERT_TRUE(Select(modal, "Schematic Editor/New Objects"));
-    win32::ui::Type(Control(modal, kNewObject.edit), "-21474.83");
-    Press(modal, kOk);
-  });
-  EXPECT_EQ(installation.Run(user), 1);
+  EXPECT_EQ(TypeTextSize(installation, user, "-21474.83", {kOk}), 1);
   EXPECT_EQ(installation.Saved(kNewObject.setting), Texts{"-2147483000"});
 }
 

@@ -24,10 +24,13 @@ double DecimalScale(int precision) {
 
 }  // namespace
 
-void CLengthField::Bind(CDataExchange* dx, int editId, int spinId, int unitLabelId) {
-  DDX_Control(dx, editId, edit_);
-  DDX_Control(dx, spinId, spin_);
-  DDX_Control(dx, unitLabelId, unitLabel_);
+CLengthField::CLengthField(const Controls& controls, std::string setting, const char* label, Range range)
+    : controls_(controls), setting_(std::move(setting)), label_(label), range_(range) {}
+
+void CLengthField::Bind(CDataExchange* dx) {
+  DDX_Control(dx, controls_.edit, edit_);
+  DDX_Control(dx, controls_.spin, spin_);
+  DDX_Control(dx, controls_.unitLabel, unitLabel_);
 }
 
 void CLengthField::ApplyUnit(Kvn::Metrics::Unit unit) {
@@ -42,29 +45,28 @@ void CLengthField::ApplyUnit(Kvn::Metrics::Unit unit) {
 
 int CLengthField::Precision() const { return Kvn::Metrics::UnitTraits(unit_).Precision(); }
 
-bool CLengthField::Untouched() const { return win32::GetWindowTextString(edit_.m_hWnd) == shown_; }
-
 long CLengthField::Get() const {
-  if (Untouched()) return length_;
+  if (!edit_.Edited()) return length_;
   return Kvn::Metrics::Convert(spin_.GetValue(), unit_).To(GetStorageResolution());
 }
 
 void CLengthField::Set(long length) {
   spin_.SetValue(Kvn::Metrics::Convert(length, GetStorageResolution()).To(unit_));
   length_ = length;
-  shown_ = win32::GetWindowTextString(edit_.m_hWnd);
+  edit_.ClearEdited();
 }
 
-bool CLengthField::FollowUnit(Kvn::Metrics::Unit unit) {
-  if (unit == unit_) return false;
+void CLengthField::Refresh(Kvn::iAppConfiguration& store) {
+  const Kvn::Metrics::Unit unit = GetConfigUnit(store);
+  if (unit == unit_) return;
   long length = Get();
   ApplyUnit(unit);
   Set(length);
-  return true;
 }
 
-void CLengthField::Load(Kvn::iAppConfiguration& store, const std::string& name) {
-  PageSetting setting = ReadPageSetting(store, name);
+void CLengthField::Load(Kvn::iAppConfiguration& store) {
+  ApplyUnit(GetConfigUnit(store));
+  PageSetting setting = ReadPageSetting(store, setting_);
   if (setting.readOnly) spin_.Disable();
   // Whole steps, cut toward zero.
   double length = std::clamp(std::trunc(Kvn::StringToNumber(setting.text)), -kLongestReadable, kLongestReadable);
@@ -72,29 +74,44 @@ void CLengthField::Load(Kvn::iAppConfiguration& store, const std::string& name) 
   Set(*loaded_);
 }
 
-void CLengthField::Store(Kvn::iAppConfiguration& store, const std::string& name) const {
+void CLengthField::Store(Kvn::iAppConfiguration& store) const {
   const long length = Get();
-  if (length != loaded_) SetConfigValue(store, name, std::to_string(length));
+  if (length != loaded_) SetConfigValue(store, setting_, std::to_string(length));
 }
 
-// The limits are those of the unit's shown digits that lie inside the range.
-bool CLengthField::CheckStorable(const char* label) const {
-  if (Untouched()) return true;
+void CLengthField::GetStorableRange(double& minimum, double& maximum) const {
   const double scale = DecimalScale(Precision());
   const Kvn::Metrics::Resolution resolution = GetStorageResolution();
-  const double minimum = std::ceil(Kvn::Metrics::Convert(long{INT32_MIN}, resolution).To(unit_) * scale) / scale;
-  const double maximum = std::floor(Kvn::Metrics::Convert(long{INT32_MAX}, resolution).To(unit_) * scale) / scale;
-  const double value = Value();
-  if (value >= minimum && value <= maximum) return true;
-  CString message;
-  message.Format("%s value should be between %.*f and %.*f", label, Precision(), minimum, Precision(), maximum);
-  ShowPageMessage(message);
-  return false;
+  minimum = std::ceil(Kvn::Metrics::Convert(long{INT32_MIN}, resolution).To(unit_) * scale) / scale;
+  maximum = std::floor(Kvn::Metrics::Convert(long{INT32_MAX}, resolution).To(unit_) * scale) / scale;
 }
 
-void CLengthField::GetRange(double& minimum, double& maximum) const {
-  double step = 0.0;
-  spin_.GetRangeAndDelta(minimum, maximum, step);
+bool CLengthField::Check() const {
+  // An untouched length is not written, whatever it is.
+  if (range_ == Range::kStorable && !edit_.Edited()) return true;
+  double value = spin_.GetValue();
+  double minimum = 0.0;
+  double maximum = 0.0;
+  int lowerDigits = 2;
+  int upperDigits = 2;
+  if (range_ == Range::kStorable) {
+    GetStorableRange(minimum, maximum);
+    lowerDigits = upperDigits = Precision();
+  } else {
+    double step = 0.0;
+    spin_.GetRangeAndDelta(minimum, maximum, step);
+  }
+  if (range_ == Range::kArrowsWholeSteps) {
+    lowerDigits = Precision();
+    // Empty or non-numeric text, or a value below one stored step, fails.
+    if (Get() == 0) value = 0.0;
+    if (!edit_.Edited() && value > 0.0 && value < minimum) minimum = value;
+  }
+  if (value >= minimum && value <= maximum) return true;
+  CString message;
+  message.Format("%s value should be between %.*f and %.*f", label_, lowerDigits, minimum, upperDigits, maximum);
+  ShowPageMessage(message);
+  return false;
 }
 
 }  // namespace kvsettings

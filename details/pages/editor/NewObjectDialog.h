@@ -4,8 +4,6 @@
 // accepts any size the setting can hold.
 #include "pages/editor/EditorPage.h"
 
-#include "pages/editor/LengthField.h"
-
 namespace kvsettings {
 
 class CNewObjectDialog : public CEditorPage {
@@ -13,21 +11,13 @@ class CNewObjectDialog : public CEditorPage {
  public:
   explicit CNewObjectDialog(CWnd* parent);
 
-  BOOL OnInitDialog() override;
-  bool OnPageApply() override;
-  // Shows the text size in the user's unit again after it changed.
-  bool OnPageShow() override;
-  bool QueryLeavePage() override;
-  bool ValidatePage() override;
-
  protected:
   void DoDataExchange(CDataExchange* dx) override;
+  void LoadRules(Kvn::iAppConfiguration& store) override;
+  void StoreRules(Kvn::iAppConfiguration& store) override;
 
  private:
-  void LoadTextOrigin();
-
   CComboBox textOrigin_;
-  CLengthField textSize_;
 };
 
 }  // namespace kvsettings

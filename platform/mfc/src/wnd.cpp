@@ -233,6 +233,7 @@ void CWnd::PostNcDestroy() {}
 
 void CWnd::OnPaint() { Default(); }
 void CWnd::OnDestroy() { Default(); }
+BOOL CWnd::OnNcActivate(BOOL) { return static_cast<BOOL>(Default()); }
 
 void CWnd::DoDataExchange(CDataExchange*) {}
 

@@ -3,8 +3,8 @@
 //
 // Understood: the preprocessor's #define, #undef, #if/#ifdef/#ifndef/#elif/
 // #else/#endif and #line (other directives such as #include and #pragma are
-// ignored), LANGUAGE, STRINGTABLE, ICON and DIALOG/DIALOGEX resources with
-// their controls. Other resource kinds (menus, bitmaps, accelerators, version
+// ignored), LANGUAGE, STRINGTABLE, ICON, BITMAP and DIALOG/DIALOGEX resources
+// with their controls. Other resource kinds (menus, accelerators, version
 // information, ...) are skipped.
 #include <win32/resources.h>
 
@@ -27,7 +27,11 @@ struct ResourceSet {
   std::map<ResourceKey, DialogTemplate> dialogs;
   std::map<ResourceKey, std::string> strings;
   std::map<ResourceKey, IconResource> icons;
+  std::map<ResourceKey, BitmapResource> bitmaps;
 };
+
+// The files embedded with a script, by the name the script gives them.
+using EmbeddedFiles = std::map<std::string, std::string_view, std::less<>>;
 
 class ResourceScriptError : public std::runtime_error {
  public:
@@ -35,7 +39,12 @@ class ResourceScriptError : public std::runtime_error {
 };
 
 // Reads a whole script; `fileName` names it in error messages until a #line
-// directive names another file. Throws ResourceScriptError.
-ResourceSet ParseResourceScript(std::string_view text, const std::string& fileName);
+// directive names another file. A BITMAP's image comes from `files`.
+// Throws ResourceScriptError.
+ResourceSet ParseResourceScript(std::string_view text, const std::string& fileName, const EmbeddedFiles& files = {});
+
+// Decodes an uncompressed 24- or 32-bit Windows bitmap file into `bitmap`;
+// false for anything else.
+bool DecodeBitmapFile(std::string_view bytes, BitmapResource& bitmap);
 
 }  // namespace win32::detail

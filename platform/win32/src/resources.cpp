@@ -59,9 +59,12 @@ class ResourceRegistry {
       throw ResourceScriptError(DescribeClash("string", *key));
     if (const ResourceKey* key = FirstClash(filed.icons, resources.icons))
       throw ResourceScriptError(DescribeClash("icon", *key));
+    if (const ResourceKey* key = FirstClash(filed.bitmaps, resources.bitmaps))
+      throw ResourceScriptError(DescribeClash("bitmap", *key));
     filed.dialogs.merge(resources.dialogs);
     filed.strings.merge(resources.strings);
     filed.icons.merge(resources.icons);
+    filed.bitmaps.merge(resources.bitmaps);
   }
 
   void remove(HINSTANCE module) {
@@ -138,13 +141,19 @@ HINSTANCE ModuleOf(const void* address) {
   return static_cast<HINSTANCE>(info.dli_fbase);
 }
 
-void RegisterResourceScript(const void* addressInModule, const char* scriptName, const char* text) {
+void RegisterResourceScript(const void* addressInModule, const char* scriptName, const char* text,
+                            const ResourceFile* files, std::size_t fileCount) {
   const std::string name = scriptName != nullptr ? scriptName : "(unnamed)";
   try {
     const HINSTANCE module = ModuleOf(addressInModule);
     if (module == nullptr) throw ResourceScriptError("no loaded module holds the script");
     if (text == nullptr) throw ResourceScriptError("no script text");
-    ResourceRegistry::instance().add(module, detail::ParseResourceScript(text, name));
+    detail::EmbeddedFiles embedded;
+    for (std::size_t i = 0; i < fileCount; ++i) {
+      if (files[i].name != nullptr && files[i].data != nullptr)
+        embedded.emplace(files[i].name, std::string_view(reinterpret_cast<const char*>(files[i].data), files[i].size));
+    }
+    ResourceRegistry::instance().add(module, detail::ParseResourceScript(text, name, embedded));
   } catch (const ResourceScriptError& error) {
     std::fprintf(stderr, "resource script %s ignored: %s\n", name.c_str(), error.what());
   }
@@ -166,6 +175,10 @@ const IconResource* FindIconResource(HINSTANCE module, UINT id, LANGID language)
   return FindExact(module, &ResourceSet::icons, id, language);
 }
 
+const BitmapResource* FindBitmapResource(HINSTANCE module, UINT id, LANGID language) {
+  return FindExact(module, &ResourceSet::bitmaps, id, language);
+}
+
 const DialogTemplate* FindDialogTemplate(HINSTANCE module, UINT id) {
   return FindForThread(module, &ResourceSet::dialogs, id);
 }
@@ -176,6 +189,10 @@ bool FindStringResource(HINSTANCE module, UINT id, std::string& text) {
 
 const IconResource* FindIconResource(HINSTANCE module, UINT id) {
   return FindForThread(module, &ResourceSet::icons, id);
+}
+
+const BitmapResource* FindBitmapResource(HINSTANCE module, UINT id) {
+  return FindForThread(module, &ResourceSet::bitmaps, id);
 }
 
 // There are no real fonts, so the dialog font's base units are fixed at

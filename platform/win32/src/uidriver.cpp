@@ -2,6 +2,7 @@
 #include <win32/styles.h>
 #include <win32/uidriver.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -166,12 +167,32 @@ int ScriptedDriver::AnswerMessageBox(const MessageBoxRequest& request) {
   return answer;
 }
 
+FontDialogAnswer UiDriver::AnswerFontDialog(const FontDialogRequest&) { return {}; }
+
+namespace {
+// The next canned answer, or the default one (a cancel) when none is left.
+template <class Answer>
+Answer TakeAnswer(std::deque<Answer>& answers) {
+  if (answers.empty()) return {};
+  Answer answer = std::move(answers.front());
+  answers.pop_front();
+  return answer;
+}
+}  // namespace
+
 FileDialogAnswer ScriptedDriver::AnswerFileDialog(const FileDialogRequest& request) {
   fileDialogs_.push_back(request);
-  if (fileDialogAnswers_.empty()) return {};
-  FileDialogAnswer answer = std::move(fileDialogAnswers_.front());
-  fileDialogAnswers_.pop_front();
-  return answer;
+  return TakeAnswer(fileDialogAnswers_);
+}
+
+ScriptedDriver& ScriptedDriver::AnswerFontDialog(FontDialogAnswer answer) {
+  fontDialogAnswers_.push_back(std::move(answer));
+  return *this;
+}
+
+FontDialogAnswer ScriptedDriver::AnswerFontDialog(const FontDialogRequest& request) {
+  fontDialogs_.push_back(request);
+  return TakeAnswer(fontDialogAnswers_);
 }
 
 namespace {
@@ -207,6 +228,38 @@ BOOL RunFileDialog(OPENFILENAMEA* request, bool save) {
   return TRUE;
 }
 
+WORD FontTypeOf(const LOGFONTA& font) {
+  WORD type = SCREEN_FONTTYPE;
+  type |= font.lfWeight >= FW_BOLD ? BOLD_FONTTYPE : REGULAR_FONTTYPE;
+  if (font.lfItalic) type |= ITALIC_FONTTYPE;
+  return type;
+}
+
+BOOL RunFontDialog(CHOOSEFONTA* request) {
+  if (!request || !request->lpLogFont) return FALSE;
+  FontDialogRequest asked;
+  asked.owner = request->hwndOwner;
+  asked.flags = request->Flags;
+  if (request->Flags & CF_INITTOLOGFONTSTRUCT) asked.font = *request->lpLogFont;
+  asked.color = request->rgbColors;
+  if ((request->Flags & CF_USESTYLE) && request->lpszStyle) asked.style = request->lpszStyle;
+  asked.printerContext = request->hDC != nullptr;
+  if (!gDriver) return FALSE;
+  FontDialogAnswer answer = gDriver->AnswerFontDialog(asked);
+  if (!answer.accepted) return FALSE;
+  *request->lpLogFont = answer.font;
+  request->lpLogFont->lfFaceName[LF_FACESIZE - 1] = '\0';
+  request->iPointSize = answer.pointSize;
+  if (request->Flags & CF_EFFECTS) request->rgbColors = answer.color;
+  if (request->lpszStyle) {
+    std::size_t length = std::min<std::size_t>(answer.style.size(), LF_FACESIZE - 1);
+    std::memcpy(request->lpszStyle, answer.style.data(), length);
+    request->lpszStyle[length] = '\0';
+  }
+  request->nFontType = FontTypeOf(answer.font);
+  return TRUE;
+}
+
 }  // namespace
 
 }  // namespace win32
@@ -219,3 +272,4 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
 
 BOOL GetOpenFileNameA(OPENFILENAMEA* request) { return win32::RunFileDialog(request, false); }
 BOOL GetSaveFileNameA(OPENFILENAMEA* request) { return win32::RunFileDialog(request, true); }
+BOOL ChooseFontA(CHOOSEFONTA* request) { return win32::RunFontDialog(request); }

@@ -374,6 +374,8 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       DestroyWindow(hwnd);
       return 0;
+    case WM_NCACTIVATE:
+      return TRUE;  // go on with the change
     case WM_SETICON: {
       HICON previous = wParam == ICON_BIG ? record->bigIcon : record->smallIcon;
       (wParam == ICON_BIG ? record->bigIcon : record->smallIcon) = reinterpret_cast<HICON>(lParam);
@@ -544,7 +546,12 @@ HWND GetActiveWindow() { return IsWindow(tlsActive) ? tlsActive : nullptr; }
 
 HWND SetActiveWindow(HWND hwnd) {
   HWND previous = GetActiveWindow();
+  if (hwnd && !IsWindow(hwnd)) return nullptr;
   tlsActive = hwnd;
+  if (previous != hwnd) {
+    if (previous) SendMessageA(previous, WM_NCACTIVATE, FALSE, 0);
+    if (hwnd) SendMessageA(hwnd, WM_NCACTIVATE, TRUE, 0);
+  }
   return previous;
 }
 

@@ -49,6 +49,15 @@ class CFont : public CGdiObject {
   operator HFONT() const { return reinterpret_cast<HFONT>(m_hObject); }  // NOLINT
 };
 
+class CBitmap : public CGdiObject {
+  DECLARE_DYNAMIC(CBitmap)
+ public:
+  // From the resources of the current module state.
+  BOOL LoadBitmap(UINT id);
+  int GetBitmap(BITMAP* bitmap) const;
+  operator HBITMAP() const { return reinterpret_cast<HBITMAP>(m_hObject); }  // NOLINT
+};
+
 class CDC : public CObject {
   DECLARE_DYNAMIC(CDC)
  public:
@@ -79,6 +88,7 @@ class CDC : public CObject {
   BOOL MoveTo(int x, int y);
   BOOL LineTo(int x, int y);
   BOOL DrawIcon(int x, int y, HICON icon);
+  BOOL GetTextMetrics(TEXTMETRICA* metrics) const;
 
  protected:
   template <class Wrapper>

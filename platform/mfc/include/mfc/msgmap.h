@@ -89,5 +89,7 @@ constexpr UINT WM_REFLECT_BASE = 0xBC00;
 
 #define ON_WM_PAINT() {WM_PAINT, 0, 0, 0, nullptr, KV_MSG_THUNK(self->OnPaint(); return 0)},
 #define ON_WM_DESTROY() {WM_DESTROY, 0, 0, 0, nullptr, KV_MSG_THUNK(self->OnDestroy(); return 0)},
+#define ON_WM_NCACTIVATE() \
+  {WM_NCACTIVATE, 0, 0, 0, nullptr, KV_MSG_THUNK(return self->OnNcActivate(static_cast<BOOL>(wParam)))},
 #define ON_WM_QUERYDRAGICON() \
   {WM_QUERYDRAGICON, 0, 0, 0, nullptr, KV_MSG_THUNK(return reinterpret_cast<LRESULT>(self->OnQueryDragIcon()))},

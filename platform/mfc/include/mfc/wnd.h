@@ -101,6 +101,7 @@ class CWnd : public CCmdTarget {
 
   void OnPaint();
   void OnDestroy();
+  BOOL OnNcActivate(BOOL active);
 
   WNDPROC m_pfnSuper = nullptr;
   int m_nModalResult = 0;

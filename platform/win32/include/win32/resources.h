@@ -41,11 +41,31 @@ struct IconResource {
   std::string file;  // the file name the script gives, kept for reference
 };
 
+// A BITMAP resource: the image of the file the script names, decoded from
+// the bytes embedded with the script (uncompressed 24- and 32-bit files).
+struct BitmapResource {
+  UINT id = 0;
+  LANGID language = 0;
+  std::string file;  // as the script gives it
+  int width = 0;
+  int height = 0;
+  std::vector<COLORREF> pixels;  // row by row from the top, left to right
+};
+
+// A file a script names (a BITMAP's image), embedded with the script under
+// the name the script gives it.
+struct ResourceFile {
+  const char* name = nullptr;
+  const unsigned char* data = nullptr;
+  std::size_t size = 0;
+};
+
 // Parses one script and files its resources under the module that holds
 // `addressInModule`. A script that does not parse is reported on stderr with
 // its name and line and contributes nothing; so does a script that repeats a
 // resource (same kind, id and language) the module already has.
-void RegisterResourceScript(const void* addressInModule, const char* scriptName, const char* text);
+void RegisterResourceScript(const void* addressInModule, const char* scriptName, const char* text,
+                            const ResourceFile* files = nullptr, std::size_t fileCount = 0);
 
 // Drops every resource of the module that holds `addressInModule`; run when
 // the module unloads, so that a module loaded later at the same address does
@@ -59,12 +79,14 @@ HINSTANCE ModuleOf(const void* address);
 const DialogTemplate* FindDialogTemplate(HINSTANCE module, UINT id, LANGID language);
 bool FindStringResource(HINSTANCE module, UINT id, LANGID language, std::string& text);
 const IconResource* FindIconResource(HINSTANCE module, UINT id, LANGID language);
+const BitmapResource* FindBitmapResource(HINSTANCE module, UINT id, LANGID language);
 
 // Lookups in the order Windows tries: the thread's user-interface language,
 // then US English, then the lowest language id the module has it in.
 const DialogTemplate* FindDialogTemplate(HINSTANCE module, UINT id);
 bool FindStringResource(HINSTANCE module, UINT id, std::string& text);
 const IconResource* FindIconResource(HINSTANCE module, UINT id);
+const BitmapResource* FindBitmapResource(HINSTANCE module, UINT id);
 
 // Converts a rectangle in dialog units of the dialog font to pixels.
 RECT DialogUnitsToPixels(int x, int y, int cx, int cy);

@@ -6,6 +6,7 @@
 // field, click, press a key, answer a message box or a file dialog. With no
 // driver installed, or once the driver has nothing left to do, the modal
 // window is closed as by its close box, so nothing ever waits for a person.
+#include <win32/gdi.h>
 #include <win32/window.h>
 
 #include <deque>
@@ -39,6 +40,25 @@ struct FileDialogAnswer {
   std::string path;
 };
 
+// What the font dialog was given: its flags, the font it starts from (all
+// zero without CF_INITTOLOGFONTSTRUCT), the colour and the style text.
+struct FontDialogRequest {
+  HWND owner = nullptr;
+  DWORD flags = 0;
+  LOGFONTA font;
+  COLORREF color = 0;
+  std::string style;  // with CF_USESTYLE
+  bool printerContext = false;
+};
+
+struct FontDialogAnswer {
+  bool accepted = false;
+  LOGFONTA font;
+  std::string style;  // what the style box showed, "Bold Italic"
+  int pointSize = 0;  // tenths of a point
+  COLORREF color = 0;
+};
+
 class UiDriver {
  public:
   virtual ~UiDriver() = default;
@@ -47,6 +67,8 @@ class UiDriver {
   virtual bool Act(HWND modal) = 0;
   virtual int AnswerMessageBox(const MessageBoxRequest& request) = 0;
   virtual FileDialogAnswer AnswerFileDialog(const FileDialogRequest& request) = 0;
+  // A driver that knows nothing of fonts cancels the font dialog.
+  virtual FontDialogAnswer AnswerFontDialog(const FontDialogRequest& request);
 };
 
 void InstallUiDriver(UiDriver* driver);
@@ -101,21 +123,26 @@ class ScriptedDriver : public UiDriver {
   ScriptedDriver& Then(Step step);
   ScriptedDriver& AnswerMessageBox(int answer);
   ScriptedDriver& AnswerFileDialog(FileDialogAnswer answer);
+  ScriptedDriver& AnswerFontDialog(FontDialogAnswer answer);
 
   const std::vector<MessageBoxRequest>& MessageBoxes() const { return messageBoxes_; }
   const std::vector<FileDialogRequest>& FileDialogs() const { return fileDialogs_; }
+  const std::vector<FontDialogRequest>& FontDialogs() const { return fontDialogs_; }
   bool Finished() const { return steps_.empty(); }
 
   bool Act(HWND modal) override;
   int AnswerMessageBox(const MessageBoxRequest& request) override;
   FileDialogAnswer AnswerFileDialog(const FileDialogRequest& request) override;
+  FontDialogAnswer AnswerFontDialog(const FontDialogRequest& request) override;
 
  private:
   std::deque<Step> steps_;
   std::deque<int> messageBoxAnswers_;
   std::deque<FileDialogAnswer> fileDialogAnswers_;
+  std::deque<FontDialogAnswer> fontDialogAnswers_;
   std::vector<MessageBoxRequest> messageBoxes_;
   std::vector<FileDialogRequest> fileDialogs_;
+  std::vector<FontDialogRequest> fontDialogs_;
 };
 
 }  // namespace win32

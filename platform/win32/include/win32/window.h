@@ -97,6 +97,8 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
 HWND SetFocus(HWND hwnd);
 HWND GetFocus();
 HWND GetActiveWindow();
+// Tells the window that loses the activation and then the one that gains it
+// with WM_NCACTIVATE (FALSE, then TRUE), as their title bars change.
 HWND SetActiveWindow(HWND hwnd);
 
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);

@@ -678,7 +678,7 @@ class ScriptParser {
       Fail(name.where, "unexpected " + name.describe());
     const Token type = lexer_.next();
     if (type.isKeyword("ICON"))
-      icon(resourceId(name), name.where);
+      fileResource(resources_.icons, resourceId(name), name.where, "icon");
     else if (type.isKeyword("BITMAP"))
       bitmap(resourceId(name), name.where);
     else if (type.isKeyword("DIALOG") || type.isKeyword("DIALOGEX"))
@@ -689,9 +689,9 @@ class ScriptParser {
       Fail(type.where, "expected a resource type, found " + type.describe());
   }
 
-  void icon(UINT id, const Location& at) {
+  void fileResource(std::map<ResourceKey, FileResource>& table, UINT id, const Location& at, const char* kind) {
     skipMemoryFlags();
-    add(resources_.icons, {id, language_}, IconResource{id, language_, string()}, at, "icon");
+    add(table, {id, language_}, FileResource{id, language_, string()}, at, kind);
   }
 
   void bitmap(UINT id, const Location& at) {

@@ -35,11 +35,13 @@ struct DialogTemplate {
   std::vector<DialogItemTemplate> items;
 };
 
-struct IconResource {
+// An icon: the image itself is not read.
+struct FileResource {
   UINT id = 0;
   LANGID language = 0;
   std::string file;  // the file name the script gives, kept for reference
 };
+using IconResource = FileResource;
 
 // A BITMAP resource: the image of the file the script names, decoded from
 // the bytes embedded with the script (uncompressed 24- and 32-bit files).

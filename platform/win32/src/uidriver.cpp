@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <sstream>
 
 #include "controls/user_actions.h"
@@ -130,6 +131,24 @@ bool ChooseListItem(HWND list, int index) {
   if (!UserCanReach(list)) return false;
   SetFocus(list);
   return PickListBoxItem(list, index);
+}
+
+namespace {
+bool PostClicks(HWND list, int index, std::initializer_list<UINT> messages) {
+  POINT point;
+  if (!UserCanReach(list) || !ListItemPoint(list, index, point)) return false;
+  for (UINT message : messages) {
+    WPARAM buttons = message == WM_LBUTTONUP ? 0 : MK_LBUTTON;
+    PostMessageA(list, message, buttons, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+  }
+  return true;
+}
+}  // namespace
+
+bool ClickListItem(HWND list, int index) { return PostClicks(list, index, {WM_LBUTTONDOWN, WM_LBUTTONUP}); }
+
+bool DoubleClickListItem(HWND list, int index) {
+  return PostClicks(list, index, {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP});
 }
 
 bool Close(HWND window) {

@@ -104,6 +104,7 @@ class CWnd : public CCmdTarget {
   void OnPaint();
   void OnDestroy();
   BOOL OnNcActivate(BOOL active);
+  void OnDeleteItem(int id, DELETEITEMSTRUCT* deleted);
   // Owner-drawn controls: unless the parent's map handles the message, the
   // parent hands it back to the control's own object (reflection).
   void OnDrawItem(int id, DRAWITEMSTRUCT* draw);

@@ -124,6 +124,12 @@ bool Spin(HWND spin, int steps);
 bool ChooseComboItem(HWND combo, const std::string& text);
 // Picks the item at `index` of a list box.
 bool ChooseListItem(HWND list, int index);
+// Clicks, or double-clicks, the item at `index` of a list box, scrolling it
+// into view first. The mouse messages are posted, as a real click's are: they
+// arrive when the modal loop pumps, after the step that made them, and pass
+// through PreTranslateMessage on their way.
+bool ClickListItem(HWND list, int index);
+bool DoubleClickListItem(HWND list, int index);
 bool Close(HWND window);  // the close box
 // Waits for another thread's posted messages (at most `milliseconds`).
 void Wait(DWORD milliseconds);

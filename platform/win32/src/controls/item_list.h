@@ -20,6 +20,7 @@ struct ItemListState : ControlState {
   int selected = -1;
   UINT itemHeight = 0;  // 0 until measured
   UINT ctlType = 0;     // ODT_LISTBOX or ODT_COMBOBOX, once created
+  int top = 0;          // the first item shown (a list box's top index)
 
   bool Has(WPARAM index) const { return index < items.size(); }
 };

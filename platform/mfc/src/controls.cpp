@@ -197,6 +197,8 @@ int CComboBox::FindStringExact(int startAfter, LPCSTR text) const {
 int CComboBox::SelectString(int startAfter, LPCSTR prefix) {
   return AskInt(m_hWnd, CB_SELECTSTRING, static_cast<WPARAM>(startAfter), TextParam(prefix));
 }
+void CComboBox::SetHorizontalExtent(UINT extent) { SendMessage(CB_SETHORIZONTALEXTENT, extent); }
+UINT CComboBox::GetHorizontalExtent() const { return static_cast<UINT>(AskInt(m_hWnd, CB_GETHORIZONTALEXTENT)); }
 int CComboBox::GetItemHeight(int index) const { return AskInt(m_hWnd, CB_GETITEMHEIGHT, static_cast<WPARAM>(index)); }
 int CComboBox::SetItemHeight(int index, UINT height) {
   return AskInt(m_hWnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(index), static_cast<LPARAM>(height));

@@ -3,10 +3,9 @@
 #include <mfc/wnd.h>
 #include <win32/icons.h>
 
-#include <win32/icons.h>
-
 #include <map>
 #include <memory>
+#include <mutex>
 
 IMPLEMENT_DYNAMIC(CGdiObject, CObject)
 IMPLEMENT_DYNAMIC(CBrush, CGdiObject)
@@ -44,6 +43,40 @@ CPen::CPen(int style, int width, COLORREF color) { CreatePen(style, width, color
 BOOL CPen::CreatePen(int style, int width, COLORREF color) { return Attach(::CreatePen(style, width, color)); }
 
 BOOL CFont::CreateFontIndirect(const LOGFONTA* font) { return Attach(::CreateFontIndirectA(font)); }
+
+namespace {
+struct TemporaryFonts {
+  std::mutex mutex;
+  std::map<HFONT, std::unique_ptr<CFont>> fonts;
+};
+TemporaryFonts& Temporaries() {
+  static TemporaryFonts temporaries;
+  return temporaries;
+}
+}  // namespace
+
+CFont* CFont::FromHandle(HFONT font) {
+  if (!font) return nullptr;
+  TemporaryFonts& temporaries = Temporaries();
+  std::lock_guard lock(temporaries.mutex);
+  auto& wrapper = temporaries.fonts[font];
+  if (!wrapper) {
+    wrapper = std::make_unique<CFont>();
+    wrapper->Attach(font);
+  }
+  return wrapper.get();
+}
+
+void AfxDeleteTempGdiMap() {
+  std::map<HFONT, std::unique_ptr<CFont>> doomed;
+  {
+    TemporaryFonts& temporaries = Temporaries();
+    std::lock_guard lock(temporaries.mutex);
+    doomed.swap(temporaries.fonts);
+  }
+  // A temporary wrapper does not own its font.
+  for (auto& [font, wrapper] : doomed) wrapper->Detach();
+}
 int CFont::GetLogFont(LOGFONTA* font) const { return ::GetObjectA(m_hObject, sizeof(LOGFONTA), font); }
 
 BOOL CBitmap::LoadBitmap(UINT id) { return Attach(::LoadBitmapA(AfxGetResourceHandle(), MAKEINTRESOURCEA(id))); }

@@ -344,6 +344,12 @@ CWnd* CWnd::SetFocus() { return FromHandle(::SetFocus(m_hWnd)); }
 CWnd* CWnd::GetFocus() { return FromHandle(::GetFocus()); }
 CWnd* CWnd::GetActiveWindow() { return FromHandle(::GetActiveWindow()); }
 
+void CWnd::SetFont(CFont* font, BOOL redraw) {
+  SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font ? font->m_hObject : nullptr), MAKELPARAM(redraw ? 1 : 0, 0));
+}
+
+CFont* CWnd::GetFont() const { return CFont::FromHandle(reinterpret_cast<HFONT>(SendMessageA(m_hWnd, WM_GETFONT, 0, 0))); }
+
 HICON CWnd::SetIcon(HICON icon, BOOL bigIcon) {
   return reinterpret_cast<HICON>(SendMessage(WM_SETICON, bigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
 }
@@ -365,6 +371,7 @@ int CWnd::RunModalLoop() {
     }
     win32::PaintInvalidWindows();
     AfxDeleteTempMap();
+    AfxDeleteTempGdiMap();
     if (!ContinueModal()) break;
     if (win32::DriveModal(m_hWnd)) continue;
     // Nobody left to act: close the window as by its close box, once; a

@@ -376,6 +376,13 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_NCACTIVATE:
       return TRUE;  // go on with the change
+    // Every window keeps the font it is given, as the controls do.
+    case WM_SETFONT:
+      record->font = reinterpret_cast<HFONT>(wParam);
+      if (LOWORD(static_cast<DWORD_PTR>(lParam))) record->needsPaint = true;
+      return 0;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(record->font);
     case WM_SETICON: {
       HICON previous = wParam == ICON_BIG ? record->bigIcon : record->smallIcon;
       (wParam == ICON_BIG ? record->bigIcon : record->smallIcon) = reinterpret_cast<HICON>(lParam);

@@ -75,6 +75,8 @@ class CComboBox : public CWnd {
   int FindString(int startAfter, LPCSTR prefix) const;
   int FindStringExact(int startAfter, LPCSTR text) const;
   int SelectString(int startAfter, LPCSTR prefix);
+  void SetHorizontalExtent(UINT extent);
+  UINT GetHorizontalExtent() const;
   int GetItemHeight(int index) const;
   int SetItemHeight(int index, UINT height);
 

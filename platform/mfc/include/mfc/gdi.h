@@ -46,6 +46,8 @@ class CPen : public CGdiObject {
 class CFont : public CGdiObject {
   DECLARE_DYNAMIC(CFont)
  public:
+  // A wrapper that does not own the font and lives until the next idle time.
+  static CFont* FromHandle(HFONT font);
   BOOL CreateFontIndirect(const LOGFONTA* font);
   int GetLogFont(LOGFONTA* font) const;  // 0 without a font
   operator HFONT() const { return reinterpret_cast<HFONT>(m_hObject); }  // NOLINT
@@ -157,3 +159,6 @@ class CImageList : public CObject {
   BOOL Draw(CDC* dc, int image, POINT point, UINT style);
   BOOL DeleteImageList();
 };
+
+// Frees the temporary font wrappers; the modal loop calls it when idle.
+void AfxDeleteTempGdiMap();

@@ -7,6 +7,7 @@
 #include <win32/window.h>
 
 class CDataExchange;
+class CFont;
 
 class CWnd : public CCmdTarget {
   DECLARE_DYNAMIC(CWnd)
@@ -78,6 +79,9 @@ class CWnd : public CCmdTarget {
   static CWnd* GetFocus();
   static CWnd* GetActiveWindow();
   HICON SetIcon(HICON icon, BOOL bigIcon);
+  // The window keeps the font, which its owner keeps alive; null for none.
+  void SetFont(CFont* font, BOOL redraw = TRUE);
+  CFont* GetFont() const;
 
   int MessageBox(LPCSTR text, LPCSTR caption = nullptr, UINT type = 0);
 

@@ -76,7 +76,10 @@ constexpr UINT VK_TAB = 0x09;
 constexpr UINT VK_RETURN = 0x0D;
 constexpr UINT VK_ESCAPE = 0x1B;
 constexpr UINT VK_SPACE = 0x20;
+constexpr UINT VK_INSERT = 0x2D;
+constexpr UINT VK_DELETE = 0x2E;
 constexpr UINT VK_F1 = 0x70;
+constexpr UINT VK_F2 = 0x71;
 
 // ShowWindow commands.
 constexpr int SW_HIDE = 0;
@@ -284,10 +287,14 @@ constexpr UINT CB_GETITEMDATA = 0x0150;
 constexpr UINT CB_SETITEMDATA = 0x0151;
 constexpr UINT CB_SETITEMHEIGHT = 0x0153;
 constexpr UINT CB_GETITEMHEIGHT = 0x0154;
+constexpr UINT CB_GETHORIZONTALEXTENT = 0x015D;
+constexpr UINT CB_SETHORIZONTALEXTENT = 0x015E;
 constexpr UINT CB_FINDSTRINGEXACT = 0x0158;
 constexpr LRESULT CB_ERR = -1;
 
 constexpr WORD CBN_SELCHANGE = 1;
+constexpr WORD CBN_EDITCHANGE = 5;
+constexpr WORD CBN_SELENDOK = 9;
 
 // Owner-drawn controls ask their parent to measure, compare and draw their
 // items with these records (WM_MEASUREITEM, WM_COMPAREITEM, WM_DRAWITEM).

@@ -5,7 +5,6 @@
 
 #include <map>
 #include <memory>
-#include <mutex>
 
 IMPLEMENT_DYNAMIC(CGdiObject, CObject)
 IMPLEMENT_DYNAMIC(CBrush, CGdiObject)
@@ -45,38 +44,25 @@ BOOL CPen::CreatePen(int style, int width, COLORREF color) { return Attach(::Cre
 BOOL CFont::CreateFontIndirect(const LOGFONTA* font) { return Attach(::CreateFontIndirectA(font)); }
 
 namespace {
-struct TemporaryFonts {
-  std::mutex mutex;
-  std::map<HFONT, std::unique_ptr<CFont>> fonts;
-};
-TemporaryFonts& Temporaries() {
-  static TemporaryFonts temporaries;
-  return temporaries;
-}
-}  // namespace
+// Wrappers of objects that nobody owns, per thread, freed when the thread
+// idles (AfxDeleteTempDCs).
+thread_local std::map<HDC, std::unique_ptr<CDC>> tlsTemporaryDCs;
+thread_local std::map<HFONT, std::unique_ptr<CFont>> tlsTemporaryFonts;
 
-CFont* CFont::FromHandle(HFONT font) {
-  if (!font) return nullptr;
-  TemporaryFonts& temporaries = Temporaries();
-  std::lock_guard lock(temporaries.mutex);
-  auto& wrapper = temporaries.fonts[font];
+template <class Wrapper, class Handle>
+Wrapper* TemporaryWrapper(std::map<Handle, std::unique_ptr<Wrapper>>& wrappers, Handle handle) {
+  if (!handle) return nullptr;
+  auto& wrapper = wrappers[handle];
   if (!wrapper) {
-    wrapper = std::make_unique<CFont>();
-    wrapper->Attach(font);
+    wrapper = std::make_unique<Wrapper>();
+    wrapper->Attach(handle);
   }
   return wrapper.get();
 }
+}  // namespace
 
-void AfxDeleteTempGdiMap() {
-  std::map<HFONT, std::unique_ptr<CFont>> doomed;
-  {
-    TemporaryFonts& temporaries = Temporaries();
-    std::lock_guard lock(temporaries.mutex);
-    doomed.swap(temporaries.fonts);
-  }
-  // A temporary wrapper does not own its font.
-  for (auto& [font, wrapper] : doomed) wrapper->Detach();
-}
+CFont* CFont::FromHandle(HFONT font) { return TemporaryWrapper(tlsTemporaryFonts, font); }
+
 int CFont::GetLogFont(LOGFONTA* font) const { return ::GetObjectA(m_hObject, sizeof(LOGFONTA), font); }
 
 BOOL CBitmap::LoadBitmap(UINT id) { return Attach(::LoadBitmapA(AfxGetResourceHandle(), MAKEINTRESOURCEA(id))); }
@@ -89,22 +75,14 @@ CDC::~CDC() {
   }
 }
 
-namespace {
-// Wrappers of DCs that nobody owns, per thread, freed when the thread idles.
-thread_local std::map<HDC, std::unique_ptr<CDC>> tlsTemporaryDCs;
-}  // namespace
+CDC* CDC::FromHandle(HDC dc) { return TemporaryWrapper(tlsTemporaryDCs, dc); }
 
-CDC* CDC::FromHandle(HDC dc) {
-  if (!dc) return nullptr;
-  auto& wrapper = tlsTemporaryDCs[dc];
-  if (!wrapper) {
-    wrapper = std::make_unique<CDC>();
-    wrapper->Attach(dc);
-  }
-  return wrapper.get();
+void AfxDeleteTempDCs() {
+  tlsTemporaryDCs.clear();
+  // A temporary font wrapper does not own its font.
+  for (auto& [font, wrapper] : tlsTemporaryFonts) wrapper->Detach();
+  tlsTemporaryFonts.clear();
 }
-
-void AfxDeleteTempDCs() { tlsTemporaryDCs.clear(); }
 
 BOOL CDC::Attach(HDC dc) {
   if (m_hDC || !dc) return FALSE;

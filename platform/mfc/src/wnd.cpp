@@ -371,7 +371,6 @@ int CWnd::RunModalLoop() {
     }
     win32::PaintInvalidWindows();
     AfxDeleteTempMap();
-    AfxDeleteTempGdiMap();
     if (!ContinueModal()) break;
     if (win32::DriveModal(m_hWnd)) continue;
     // Nobody left to act: close the window as by its close box, once; a

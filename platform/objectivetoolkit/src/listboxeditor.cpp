@@ -4,23 +4,12 @@
 
 #include <algorithm>
 #include <iterator>
-#include <mutex>
 
 namespace {
 
 constexpr char kEditorClass[] = "SECListBoxEditor";
 constexpr int kButtonSize = 16;
 constexpr int kBrowseWidth = 20;
-
-void RegisterEditorClass() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    WNDCLASSA editorClass;
-    editorClass.lpfnWndProc = DefWindowProcA;
-    editorClass.lpszClassName = kEditorClass;
-    RegisterClassA(&editorClass);
-  });
-}
 
 // A window's rectangle in its parent's client coordinates.
 RECT PlaceInParent(HWND hwnd) {
@@ -106,7 +95,7 @@ BOOL SECListBoxEditor::ListEditorInitialize(CWnd* parent, UINT listBoxId, DWORD 
   if (m_hWnd || !parent) return FALSE;
   HWND list = ::GetDlgItem(parent->m_hWnd, static_cast<int>(listBoxId));
   if (!list || win32::GetClassNameString(list) != "ListBox") return FALSE;
-  RegisterEditorClass();
+  win32::RegisterPlainClass(kEditorClass);
   RECT place = PlaceInParent(list);
   RECT header{place.left, place.top, place.right, place.top + LBE_HEADER_HEIGHT};
   if (!CreateEx(0, kEditorClass, "", WS_CHILD | WS_VISIBLE, header, parent, 0)) return FALSE;

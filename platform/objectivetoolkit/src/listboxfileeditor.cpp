@@ -17,7 +17,9 @@ int SECListBoxFileEditor::OnBrowse() {
   }
   CListBox* list = ListEditorGetListBox();
   if (!list) return 1;
+  // The new item is the current one when its owner hears of it.
   int index = list->InsertString(-1, path);
+  list->SetCurSel(index);
   OnItemAdded(index, path);
   return 1;
 }

@@ -188,6 +188,10 @@ void PaintInvalidWindows() {
 
 std::size_t LiveWindowCount() { return WindowTable::Instance().Count(); }
 
+void RegisterPlainClass(const char* className) {
+  if (!FindClassProc(className)) RegisterClassProc(className, DefWindowProcA);
+}
+
 void RegisterClassProc(const std::string& className, WNDPROC proc) {
   ClassRegistry& registry = Classes();
   std::lock_guard lock(registry.mutex);

@@ -137,3 +137,21 @@ TEST(FontMetrics, AreMadeUpFromTheSelectedFontTheSameEveryTime) {
   EXPECT_FALSE(GetTextMetricsA(nullptr, &metrics));
   DestroyWindow(window);
 }
+
+TEST(WindowFont, AWindowKeepsTheFontItIsGivenWithoutOwningIt) {
+  CWnd* window = CWnd::FromHandle(
+      CreateWindowExA(0, "Edit", "", WS_VISIBLE, 0, 0, 100, 20, nullptr, nullptr, nullptr, nullptr));
+  HWND hwnd = window->m_hWnd;
+  EXPECT_EQ(window->GetFont(), nullptr) << "no font at first";
+  LOGFONTA description = Font("Arial", FW_NORMAL);
+  CFont font;
+  font.CreateFontIndirect(&description);
+  window->SetFont(&font, FALSE);
+  CFont* kept = CWnd::FromHandle(hwnd)->GetFont();
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->m_hObject, font.m_hObject);
+  std::size_t objects = win32::LiveGdiObjectCount();
+  AfxDeleteTempMap();
+  EXPECT_EQ(win32::LiveGdiObjectCount(), objects) << "the temporary wrapper leaves the font alone";
+  DestroyWindow(hwnd);
+}

@@ -118,7 +118,8 @@ class CDC : public CObject {
   std::vector<CGdiObject*> borrowed_;
 };
 
-// Frees the wrappers CDC::FromHandle made; AfxDeleteTempMap calls it.
+// Frees the wrappers CDC::FromHandle and CFont::FromHandle made;
+// AfxDeleteTempMap calls it.
 void AfxDeleteTempDCs();
 
 class CPaintDC : public CDC {
@@ -159,6 +160,3 @@ class CImageList : public CObject {
   BOOL Draw(CDC* dc, int image, POINT point, UINT style);
   BOOL DeleteImageList();
 };
-
-// Frees the temporary font wrappers; the modal loop calls it when idle.
-void AfxDeleteTempGdiMap();

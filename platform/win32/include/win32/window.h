@@ -118,6 +118,10 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
 namespace win32 {
 
+// Registers, once, a class whose windows do only what DefWindowProc does; a
+// class library's object attached to each window gives it its behaviour.
+void RegisterPlainClass(const char* className);
+
 // Replaces the window's procedure and returns the previous one.
 WNDPROC SubclassWindowProc(HWND hwnd, WNDPROC proc);
 WNDPROC GetWindowProc(HWND hwnd);

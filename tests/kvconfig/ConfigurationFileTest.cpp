@@ -1,3 +1,4 @@
+#include "InjectedFaults.h"
 #include "TestDirs.h"
 
 #include <kvconfig/KvConfiguration.h>
@@ -5,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -185,16 +188,32 @@ TEST_F(ConfigurationFileTest, UnreadableFilesGiveNoConfiguration) {
   }
 }
 
+// Each way the write can fail part-way: reported, and the old file kept.
 TEST_F(ConfigurationFileTest, FailedWriteKeepsTheOldFile) {
   WriteConfiguration(R"(<key path="Korvane/SETTINGS"><value name="GRID_HR" text="1"/></key>)");
   const std::string before = kvtest::ReadFile(File());
-  // A directory where the temporary file would go makes the write fail.
-  std::filesystem::create_directory(File().string() + ".tmp");
-
-  Held configuration(Dir());
-  configuration->WriteValue("Korvane/SETTINGS", "GRID_HR", "2");
-  EXPECT_FALSE(configuration.Release());
-  EXPECT_EQ(kvtest::ReadFile(File()), before);
+  const std::string big(64 * 1024, 'x');
+  auto save = [&] {
+    Held configuration(Dir());
+    configuration->WriteValue("Korvane/SETTINGS", "GRID_HR", big);
+    return configuration.Release();
+  };
+  const std::vector<std::pair<const char*, std::function<bool()>>> faults = {
+      {"fsync", [&] { kvtest::InjectedFault fault("fsync", EIO); return save(); }},
+      {"rename", [&] { kvtest::InjectedFault fault("rename", EIO); return save(); }},
+      {"file size", [&] { kvtest::FileSizeLimit limit(4096); return save(); }},
+      {"read-only folder", [&] {
+         std::filesystem::permissions(dir_.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+         const bool saved = kvtest::RunUnprivileged([&] { return save() ? 1 : 0; }) != 0;
+         std::filesystem::permissions(dir_.path(), std::filesystem::perms::owner_all);
+         return saved;
+       }},
+  };
+  for (const auto& [name, run] : faults) {
+    EXPECT_FALSE(run()) << name;
+    EXPECT_EQ(kvtest::ReadFile(File()), before) << name;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 1) << name;
+  }
 }
 
 TEST_F(ConfigurationFileTest, SystemPathTextsAreMapped) {

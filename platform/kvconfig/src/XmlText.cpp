@@ -84,6 +84,12 @@ std::string Unescape(std::string_view text) {
 std::string EscapedName(const char* attribute) { return std::string(kEscapedPrefix) + attribute; }
 
 std::optional<std::string> RawAttribute(const xmlNode* node, const char* attribute) {
+  // A plain text is taken where it lies; anything else through libxml2.
+  const xmlAttr* found = xmlHasProp(node, X(attribute));
+  if (!found) return std::nullopt;
+  const xmlNode* value = found->children;
+  if (!value) return std::string();
+  if (value->type == XML_TEXT_NODE && !value->next) return std::string(reinterpret_cast<const char*>(value->content));
   xmlChar* raw = xmlGetProp(node, X(attribute));
   if (!raw) return std::nullopt;
   std::string text(reinterpret_cast<const char*>(raw));

@@ -1,9 +1,9 @@
 // The store's load and save of every registered property over several
 // configuration directories, each beside its baseline: a bare libxml2 parse
 // of the same files and a plain atomic save (temporary file, flush, rename,
-// folder flush) of the user's one. Before each timed iteration the user's
-// file is put back as it was, outside the timing, so every iteration reads
-// and writes the same file.
+// folder flush) of the user's one. Before each timed iteration the files are
+// put back as they were, outside the timing, so every iteration reads and
+// writes the same files.
 #include "AppConfigurationImpl.h"
 #include "PropertyLocation.h"
 #include "TestDirs.h"
@@ -37,7 +37,7 @@ public:
     const auto& all = registry.Properties();
     const std::vector<Kvn::ConfigProperty> some(all.begin(), all.begin() + std::min<size_t>(values, all.size()));
     for (const auto& directory : dirs_) WriteProperties(directory, some);
-    userText_ = kvtest::ReadFile(UserFile());
+    for (const auto& file : Files()) texts_.push_back(kvtest::ReadFile(file));
   }
 
   std::string UserFile() const { return dirs_.front() + "/" + kConfigurationFileName; }
@@ -46,11 +46,15 @@ public:
     for (const auto& directory : dirs_) files.push_back(directory + "/" + kConfigurationFileName);
     return files;
   }
-  // A new file with the old content, as another program's save leaves it.
-  void RestoreUserFile() const {
-    const std::string temporary = UserFile() + ".restore";
-    kvtest::WriteFile(temporary, userText_);
-    std::rename(temporary.c_str(), UserFile().c_str());
+  // New files with the old contents, as another program's save leaves them,
+  // so that no iteration finds a file it has seen before.
+  void RestoreFiles() const {
+    const auto files = Files();
+    for (size_t i = 0; i < files.size(); ++i) {
+      const std::string temporary = files[i] + ".restore";
+      kvtest::WriteFile(temporary, texts_[i]);
+      std::rename(temporary.c_str(), files[i].c_str());
+    }
   }
 
 private:
@@ -78,7 +82,7 @@ private:
   std::vector<std::string> dirs_;
   std::unique_ptr<kvtest::ScopedEnv> wdir_;
   std::unique_ptr<kvtest::ScopedEnv> home_;
-  std::string userText_;
+  std::vector<std::string> texts_;
 };
 
 void ToggleGrid(Kvn::iAppConfiguration& store) {
@@ -118,7 +122,7 @@ void BM_StoreLoadAndSave(benchmark::State& state) {
   Kvn::iAppConfiguration store;
   for (auto _ : state) {
     state.PauseTiming();
-    files.RestoreUserFile();
+    files.RestoreFiles();
     state.ResumeTiming();
     store.Load();
     ToggleGrid(store);
@@ -132,7 +136,7 @@ void BM_StoreLoadAndSave_Baseline(benchmark::State& state) {
   const auto paths = files.Files();
   for (auto _ : state) {
     state.PauseTiming();
-    files.RestoreUserFile();
+    files.RestoreFiles();
     state.ResumeTiming();
     std::vector<xmlDoc*> docs;
     for (const auto& path : paths) docs.push_back(Parse(path));
@@ -150,7 +154,7 @@ void BM_StoreSave(benchmark::State& state) {
   Kvn::iAppConfiguration store;
   for (auto _ : state) {
     state.PauseTiming();
-    files.RestoreUserFile();
+    files.RestoreFiles();
     store.Load();
     ToggleGrid(store);
     state.ResumeTiming();
@@ -163,7 +167,7 @@ void BM_StoreSave_Baseline(benchmark::State& state) {
   StoreFiles files(3, 255);
   for (auto _ : state) {
     state.PauseTiming();
-    files.RestoreUserFile();
+    files.RestoreFiles();
     xmlDoc* doc = Parse(files.UserFile());
     state.ResumeTiming();
     benchmark::DoNotOptimize(PlainAtomicSave(doc, files.UserFile()));

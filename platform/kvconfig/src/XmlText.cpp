@@ -99,14 +99,11 @@ std::optional<std::string> RawAttribute(const xmlNode* node, const char* attribu
 
 }  // namespace
 
-void SetTextAttribute(xmlNode* node, const char* attribute, std::string_view text) {
-  const std::string escapedName = EscapedName(attribute);
+void SetTextAttribute(xmlNode* node, const char* attribute, const std::string& text) {
   if (IsPlain(text)) {
-    xmlUnsetProp(node, X(escapedName.c_str()));
-    xmlSetProp(node, X(attribute), X(std::string(text).c_str()));
+    xmlNewProp(node, X(attribute), X(text.c_str()));
   } else {
-    xmlUnsetProp(node, X(attribute));
-    xmlSetProp(node, X(escapedName.c_str()), X(Escape(text).c_str()));
+    xmlNewProp(node, X(EscapedName(attribute).c_str()), X(Escape(text).c_str()));
   }
 }
 

@@ -205,12 +205,7 @@ TEST_F(ConfigurationFileTest, FailedWriteKeepsTheOldFile) {
       {"fsync", [&] { kvtest::InjectedFault fault("fsync", EIO); return save(); }},
       {"rename", [&] { kvtest::InjectedFault fault("rename", EIO); return save(); }},
       {"file size", [&] { kvtest::FileSizeLimit limit(4096); return save(); }},
-      {"read-only folder", [&] {
-         std::filesystem::permissions(dir_.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-         const bool saved = kvtest::RunUnprivileged([&] { return save() ? 1 : 0; }) != 0;
-         std::filesystem::permissions(dir_.path(), std::filesystem::perms::owner_all);
-         return saved;
-       }},
+      {"read-only folder", [&] { return kvtest::RunInReadOnlyFolder(dir_.path(), [&] { return save() ? 1 : 0; }) != 0; }},
   };
   for (const auto& [name, run] : faults) {
     EXPECT_FALSE(run()) << name;

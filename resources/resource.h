@@ -102,3 +102,10 @@
 #define IDC_LABEL_SPLIT_BOTTOM_RIGHT 1159
 #define IDC_LABEL_SPLIT_NONE 1160
 #define IDC_AVOIDANCE_UNIT 1219
+// The Run on Startup page; strings 14 and 15 are the key prefixes of its
+// lists in the scripts file, in the resource language.
+#define IDD_RUN_ON_STARTUP 140
+#define IDC_FORMS_LIST 1096
+#define IDC_SCRIPTS_LIST 1097
+#define IDS_FORM_KEY 14
+#define IDS_SCRIPT_KEY 15

@@ -9,6 +9,7 @@
 #include "pages/editor/NetsDialog.h"
 #include "pages/editor/NewObjectDialog.h"
 #include "pages/editor/PanAndZoomDialog.h"
+#include "pages/editor/RunOnStartupDialog.h"
 
 namespace kvsettings {
 
@@ -31,6 +32,7 @@ const BuiltInPage kBuiltInPages[] = {
     {"Nets", Needs::Nothing, &CFactory::registerPage<CNetsDialog>},
     {"New Object", Needs::Nothing, &CFactory::registerPage<CNewObjectDialog>},
     {"Display", Needs::Nothing, &CFactory::registerPage<CDisplayDialog>},
+    {"Run on Startup", Needs::Nothing, &CFactory::registerPage<CRunOnStartupDialog>},
 };
 
 }  // namespace

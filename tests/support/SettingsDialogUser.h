@@ -54,6 +54,17 @@ inline std::vector<std::string> ComboItems(HWND modal, int id) {
   }
   return items;
 }
+// A list box's lines, top to bottom.
+inline std::vector<std::string> ListItems(HWND modal, int id) {
+  std::vector<std::string> items;
+  HWND list = Control(modal, id);
+  for (LRESULT i = 0; i < SendMessageA(list, LB_GETCOUNT, 0, 0); ++i) {
+    std::string text(static_cast<std::size_t>(SendMessageA(list, LB_GETTEXTLEN, i, 0)), '\0');
+    SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+    items.push_back(text);
+  }
+  return items;
+}
 inline std::string ComboSelection(HWND modal, int id) {
   LRESULT selected = SendMessageA(Control(modal, id), CB_GETCURSEL, 0, 0);
   return selected == CB_ERR ? std::string() : ComboItems(modal, id).at(static_cast<std::size_t>(selected));

@@ -357,6 +357,8 @@ constexpr UINT MB_ICONQUESTION = 0x0020;
 constexpr UINT MB_ICONWARNING = 0x0030;
 constexpr UINT MB_ICONINFORMATION = 0x0040;
 constexpr UINT MB_ICONMASK = 0x00F0;
+// The second button is the default; only recorded for the UI driver.
+constexpr UINT MB_DEFBUTTON2 = 0x0100;
 
 // What WM_COPYDATA carries (lParam): a number of the sender's choosing and a
 // block of bytes, valid while the message is being handled.

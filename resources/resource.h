@@ -109,3 +109,6 @@
 #define IDC_SCRIPTS_LIST 1097
 #define IDS_FORM_KEY 14
 #define IDS_SCRIPT_KEY 15
+// The Fixed Functions page.
+#define IDD_FIXED_FUNCTIONS 169
+#define IDC_FIXED_FUNCTION_LIST 1210

@@ -4,6 +4,7 @@
 
 #include "framework/EmptyDialog.h"
 #include "pages/editor/DisplayDialog.h"
+#include "pages/editor/FixedFunctionsDialog.h"
 #include "pages/editor/GridDialog.h"
 #include "pages/editor/MetricsDialog.h"
 #include "pages/editor/NetsDialog.h"
@@ -33,6 +34,7 @@ const BuiltInPage kBuiltInPages[] = {
     {"New Object", Needs::Nothing, &CFactory::registerPage<CNewObjectDialog>},
     {"Display", Needs::Nothing, &CFactory::registerPage<CDisplayDialog>},
     {"Run on Startup", Needs::Nothing, &CFactory::registerPage<CRunOnStartupDialog>},
+    {"Fixed Functions", Needs::Project, &CFactory::registerPage<CFixedFunctionsDialog>},
 };
 
 }  // namespace

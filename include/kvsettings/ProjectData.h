@@ -13,6 +13,11 @@ class KVSETTINGS_API IProjectData {
   virtual std::string GetProjectPath() = 0;
   // Fills `names` with the project's top levels, in project order.
   virtual void GetTopLevelNames(std::vector<std::string>& names) = 0;
+  // Fills `names` with the project's fixed-function names, in project order.
+  virtual bool GetFixedFunctions(std::vector<std::string>& names) = 0;
+  // Replaces the project's fixed-function names; later readers see the new
+  // list at once. False when the project did not take it.
+  virtual bool SetFixedFunctions(const std::vector<std::string>& names) = 0;
 
  protected:
   ~IProjectData() = default;

@@ -4,6 +4,7 @@
 #include <kvsettings/ProjectData.h>
 
 #include "FakeCom.h"
+#include "FakeProject.h"
 #include "framework/EmptyDialog.h"
 #include "framework/PropertyPageSupplierCom.h"
 #include "framework/PropertyPageSupplierDLL.h"
@@ -22,19 +23,7 @@ using kvsettings::CPropertyPageFactory;
 
 namespace {
 
-class FakeProject : public IProjectData {
- public:
-  FakeProject(std::string path, std::vector<std::string> topLevels)
-      : path_(std::move(path)), topLevels_(std::move(topLevels)) {}
-  std::string GetProjectPath() override { return path_; }
-  void GetTopLevelNames(std::vector<std::string>& names) override {
-    names.insert(names.end(), topLevels_.begin(), topLevels_.end());
-  }
-
- private:
-  std::string path_;
-  std::vector<std::string> topLevels_;
-};
+using kvtest::FakeProject;
 
 kvsettings::CProjectConfiguration ContextOf(IProjectData* project) {
   kvsettings::CProjectConfiguration context;

@@ -1,0 +1,90 @@
+#include "pages/editor/FixedFunctionsDialog.h"
+
+#include <kvsettings/ProjectConfiguration.h>
+#include <kvsettings/ProjectData.h>
+
+#include <string>
+
+#include "framework/SettingsDialog.h"
+#include "resource.h"
+
+namespace kvsettings {
+
+namespace {
+constexpr DWORD kListEditorStyle = 0x346;
+}  // namespace
+
+// The page's run-time record names CDialog as its base, as every page's does.
+IMPLEMENT_DYNAMIC(CFixedFunctionsDialog, CDialog)
+
+CFixedFunctionsDialog::CFixedFunctionsDialog(CWnd*)
+    : CEditorPage({IDD_FIXED_FUNCTIONS, "Fixed Functions", "KV_SETUP_SETTINGS_PROJECT"}) {}
+
+BOOL CFixedFunctionsDialog::OnInitDialog() {
+  CEditorPage::OnInitDialog();
+  editor_.ListEditorInitialize(this, IDC_FIXED_FUNCTION_LIST, kListEditorStyle);
+  editor_.modified = 0;
+  editor_.owner = this;
+  LoadList();
+  return TRUE;
+}
+
+void CFixedFunctionsDialog::LoadList() {
+  editor_.modified = 0;
+  CListBox* listBox = editor_.ListEditorGetListBox();
+  listBox->ResetContent();
+  std::vector<std::string> names;
+  context_->project->GetFixedFunctions(names);
+  for (const std::string& name : names) listBox->AddString(name.c_str());
+}
+
+bool CFixedFunctionsDialog::SaveList() {
+  if (!IsPageModified()) return true;
+  CListBox* listBox = editor_.ListEditorGetListBox();
+  std::vector<std::string> names;
+  for (int i = 0; i < listBox->GetCount(); ++i) {
+    CString text;
+    listBox->GetText(i, text);
+    names.emplace_back(text);
+  }
+  // A project that kept nothing must not look saved: the edits stay and
+  // the page stays modified.
+  if (!context_->project->SetFixedFunctions(names)) return false;
+  editor_.modified = 0;
+  if (notifyDeferred_) return true;
+  for (CWnd* parent = GetParent(); parent; parent = parent->GetParent()) {
+    if (parent->IsKindOf(RUNTIME_CLASS(CSettingsDialog))) {
+      static_cast<CSettingsDialog*>(parent)->NotifyUpdaters();
+      break;
+    }
+  }
+  return true;
+}
+
+bool CFixedFunctionsDialog::OnPageApply() {
+  notifyDeferred_ = false;
+  bool saved = SaveList();
+  notifyDeferred_ = true;
+  return saved;
+}
+
+bool CFixedFunctionsDialog::QueryLeavePage() {
+  if (!IsPageModified()) return true;
+  if (MessageBox("Do you want to save the changes you've made in this page?", "Project Settings",
+                 MB_YESNO | MB_ICONQUESTION) == IDYES)
+    OnPageApply();
+  LoadList();
+  return true;
+}
+
+bool CFixedFunctionsDialog::IsUniqueName(const CString& name, int skippedIndex) {
+  CListBox* listBox = editor_.ListEditorGetListBox();
+  for (int i = 0; i < listBox->GetCount(); ++i) {
+    CString text;
+    listBox->GetText(i, text);
+    if (i != skippedIndex && text.CompareNoCase(name) == 0) return false;
+  }
+  return true;
+}
+
+}  // namespace kvsettings

@@ -12,7 +12,7 @@
 #include <malloc.h>
 #include <unistd.h>
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+extern "C" size_t __sanitizer_get_current_allocated_bytes(void); // the sanitizer's allocator
 #endif
 
 #include "zllib/zlerr.h"

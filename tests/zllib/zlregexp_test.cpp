@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -47,13 +48,23 @@ std::string matchOf(const char *pattern, const char *subject)
     return spans(record, subject);
 }
 
+struct MatchCase {
+    const char *pattern;
+    const char *subject;
+    const char *spans;
+};
+
+void expectMatches(std::initializer_list<MatchCase> cases)
+{
+    for (const MatchCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << "pattern " << c.pattern << " subject " << c.subject);
+        EXPECT_EQ(matchOf(c.pattern, c.subject), c.spans);
+    }
+}
+
 TEST(ZlRegexpTest, DialectTable)
 {
-    struct Case {
-        const char *pattern;
-        const char *subject;
-        const char *spans;
-    } cases[] = {
+    expectMatches({
         // The empty pattern matches at the start.
         {"", "abc", "0:0-0"},
         {"", "", "0:0-0"},
@@ -127,11 +138,7 @@ TEST(ZlRegexpTest, DialectTable)
         {"a*xyz", "aaxyz", "0:0-5"},
         {"a*xyz", "aaxy", "no match"},
         {"x?abc", "zabc", "0:1-4"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << "pattern " << c.pattern << " subject " << c.subject);
-        EXPECT_EQ(matchOf(c.pattern, c.subject), c.spans);
-    }
+    });
 }
 
 struct CompileCall {
@@ -304,11 +311,7 @@ TEST(ZlRegexpTest, MatchErrors)
 // leftmost match of the first alternative that leads to one.
 TEST(ZlRegexpTest, MatchesBeginWhereTheyCan)
 {
-    struct Case {
-        const char *pattern;
-        const char *subject;
-        const char *spans;
-    } cases[] = {
+    expectMatches({
         {"(foo|bar)baz", "xxbarfoobaz", "0:5-11 1:5-8"},
         {"(foo|bar)baz", "foobar", "no match"},
         {"$", "abc", "0:3-3"},
@@ -323,11 +326,7 @@ TEST(ZlRegexpTest, MatchesBeginWhereTheyCan)
         {".+", "", "no match"},
         {"(a|)b", "cb", "0:1-2 1:1-1"},
         {"x*(y|$)", "ab", "0:2-2 1:2-2"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << "pattern " << c.pattern << " subject " << c.subject);
-        EXPECT_EQ(matchOf(c.pattern, c.subject), c.spans);
-    }
+    });
 }
 
 // Every pass through a loop is a step back for the backtracking matcher:

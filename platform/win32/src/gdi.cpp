@@ -206,6 +206,18 @@ PaintRecord LastPaintOf(HWND hwnd) {
   return it == tables.lastPaint.end() ? PaintRecord{} : it->second;
 }
 
+void ForgetPaintOf(HWND hwnd) {
+  GdiTables& tables = Tables();
+  std::lock_guard lock(tables.mutex);
+  tables.lastPaint.erase(hwnd);
+}
+
+std::size_t RecordedPaintCount() {
+  GdiTables& tables = Tables();
+  std::lock_guard lock(tables.mutex);
+  return tables.lastPaint.size();
+}
+
 const GdiObjectInfo* DescribeGdiObject(HGDIOBJ object) {
   GdiTables& tables = Tables();
   std::lock_guard lock(tables.mutex);

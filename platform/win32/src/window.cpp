@@ -1,5 +1,6 @@
 #include <win32/window.h>
 
+#include <win32/gdi.h>
 #include <win32/styles.h>
 
 #include <algorithm>
@@ -277,6 +278,7 @@ BOOL DestroyWindow(HWND hwnd) {
     }
   }
   win32::WindowTable::Instance().Remove(hwnd);
+  win32::ForgetPaintOf(hwnd);
   return TRUE;
 }
 

@@ -173,6 +173,11 @@ struct PaintRecord {
 
 // The calls of the window's last finished paint (EndPaint or ReleaseDC).
 PaintRecord LastPaintOf(HWND hwnd);
+// Drops the window's paint record; a window's destruction calls it, so a
+// process that opens dialogs again and again keeps no record of closed ones.
+void ForgetPaintOf(HWND hwnd);
+// How many windows have a paint record kept.
+std::size_t RecordedPaintCount();
 // Null for a deleted or unknown object.
 const GdiObjectInfo* DescribeGdiObject(HGDIOBJ object);
 // Objects created and not yet deleted (stock objects not counted).

@@ -43,27 +43,26 @@ inline std::string Text(HWND modal, int id) { return win32::GetWindowTextString(
 inline bool Checked(HWND modal, int id) { return SendMessageA(Control(modal, id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
 inline bool Enabled(HWND modal, int id) { return IsWindowEnabled(Control(modal, id)) != FALSE; }
 
-// A combo box's list, and the text of its selected item (empty when none is).
-inline std::vector<std::string> ComboItems(HWND modal, int id) {
+// The texts of a box's items, asked with the box's own count, length and
+// text messages.
+inline std::vector<std::string> ItemTexts(HWND box, UINT count, UINT length, UINT text) {
   std::vector<std::string> items;
-  HWND combo = Control(modal, id);
-  for (LRESULT i = 0; i < SendMessageA(combo, CB_GETCOUNT, 0, 0); ++i) {
-    std::string text(static_cast<std::size_t>(SendMessageA(combo, CB_GETLBTEXTLEN, i, 0)), '\0');
-    SendMessageA(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
-    items.push_back(text);
+  for (LRESULT i = 0; i < SendMessageA(box, count, 0, 0); ++i) {
+    std::string item(static_cast<std::size_t>(SendMessageA(box, length, i, 0)), '\0');
+    SendMessageA(box, text, i, reinterpret_cast<LPARAM>(item.data()));
+    items.push_back(item);
   }
   return items;
 }
+
 // A list box's lines, top to bottom.
 inline std::vector<std::string> ListItems(HWND modal, int id) {
-  std::vector<std::string> items;
-  HWND list = Control(modal, id);
-  for (LRESULT i = 0; i < SendMessageA(list, LB_GETCOUNT, 0, 0); ++i) {
-    std::string text(static_cast<std::size_t>(SendMessageA(list, LB_GETTEXTLEN, i, 0)), '\0');
-    SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()));
-    items.push_back(text);
-  }
-  return items;
+  return ItemTexts(Control(modal, id), LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT);
+}
+
+// A combo box's list, and the text of its selected item (empty when none is).
+inline std::vector<std::string> ComboItems(HWND modal, int id) {
+  return ItemTexts(Control(modal, id), CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);
 }
 inline std::string ComboSelection(HWND modal, int id) {
   LRESULT selected = SendMessageA(Control(modal, id), CB_GETCURSEL, 0, 0);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/SettingsDialog.h"
+#include "pages/editor/ListBoxLines.h"
 #include "resource.h"
 
 namespace kvsettings {
@@ -40,13 +41,8 @@ void CFixedFunctionsDialog::LoadList() {
 
 bool CFixedFunctionsDialog::SaveList() {
   if (!IsPageModified()) return true;
-  CListBox* listBox = editor_.ListEditorGetListBox();
   std::vector<std::string> names;
-  for (int i = 0; i < listBox->GetCount(); ++i) {
-    CString text;
-    listBox->GetText(i, text);
-    names.emplace_back(text);
-  }
+  for (const CString& line : ListBoxLines(*editor_.ListEditorGetListBox())) names.emplace_back(line);
   // A project that kept nothing must not look saved: the edits stay and
   // the page stays modified.
   if (!context_->project->SetFixedFunctions(names)) return false;
@@ -78,11 +74,9 @@ bool CFixedFunctionsDialog::QueryLeavePage() {
 }
 
 bool CFixedFunctionsDialog::IsUniqueName(const CString& name, int skippedIndex) {
-  CListBox* listBox = editor_.ListEditorGetListBox();
-  for (int i = 0; i < listBox->GetCount(); ++i) {
-    CString text;
-    listBox->GetText(i, text);
-    if (i != skippedIndex && text.CompareNoCase(name) == 0) return false;
+  std::vector<CString> lines = ListBoxLines(*editor_.ListEditorGetListBox());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (static_cast<int>(i) != skippedIndex && lines[i].CompareNoCase(name) == 0) return false;
   }
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "pages/editor/ListBoxLines.h"
 #include "pages/editor/SplitText.h"
 #include "resource.h"
 
@@ -9,14 +10,6 @@ namespace kvsettings {
 
 namespace {
 constexpr DWORD kFileEditorStyle = 0xf3e;
-
-// Every line of a list box, the empty last one included.
-std::vector<CString> Lines(SECListBoxEditor& editor) {
-  CListBox* listBox = editor.ListEditorGetListBox();
-  std::vector<CString> lines(static_cast<std::size_t>(listBox->GetCount()));
-  for (std::size_t i = 0; i < lines.size(); ++i) listBox->GetText(static_cast<int>(i), lines[i]);
-  return lines;
-}
 }  // namespace
 
 // The page's run-time record names CDialog as its base, as every page's does.
@@ -51,9 +44,10 @@ BOOL CRunOnStartupDialog::OnInitDialog() {
 }
 
 bool CRunOnStartupDialog::OnPageApply() {
-  // Both lists are written even when the first fails, each telling its own failure.
-  bool formsStored = forms_.file.Store(Lines(forms_.editor));
-  bool scriptsStored = scripts_.file.Store(Lines(scripts_.editor));
+  // Every line counts, the empty last one included. Both lists are written
+  // even when the first fails, each telling its own failure.
+  bool formsStored = forms_.file.Store(ListBoxLines(*forms_.editor.ListEditorGetListBox()));
+  bool scriptsStored = scripts_.file.Store(ListBoxLines(*scripts_.editor.ListEditorGetListBox()));
   return formsStored && scriptsStored;
 }
 

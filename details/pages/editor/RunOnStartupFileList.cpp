@@ -1,13 +1,14 @@
 #include "pages/editor/RunOnStartupDialog.h"
 
+#include "pages/editor/ListBoxLines.h"
+
 namespace kvsettings {
 
 void CRunOnStartupDialog::CFileList::Exchange(CDataExchange* dx) {
   CListBox* listBox = editor.ListEditorGetListBox();
   if (!listBox) return;
   if (dx->m_bSaveAndValidate) {
-    texts.assign(static_cast<std::size_t>(listBox->GetCount()), CString());
-    for (std::size_t i = 0; i < texts.size(); ++i) listBox->GetText(static_cast<int>(i), texts[i]);
+    texts = ListBoxLines(*listBox);
     return;
   }
   listBox->ResetContent();

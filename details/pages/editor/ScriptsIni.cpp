@@ -1,9 +1,9 @@
 #include "pages/editor/ScriptsIni.h"
 
-#include <algorithm>
-
 #include <mfc/afxwin.h>
 #include <win32/profile.h>
+
+#include <algorithm>
 
 namespace kvsettings {
 

@@ -296,7 +296,6 @@ TEST(ResourceScript, OtherResourceKindsAreSkipped) {
       "  END\nEND\n"
       "IDR_MENUEX MENUEX\nBEGIN\n  POPUP \"&Edit\", 0, 0, 0\n  BEGIN\n    MENUITEM \"&Copy\", 1, 0, 0\n  END\nEND\n"
       "IDR_ACCEL ACCELERATORS\nBEGIN\n  \"C\", 1, VIRTKEY, CONTROL, NOINVERT\nEND\n"
-      "IDB_LOGO BITMAP \"res\\\\logo.bmp\"\n"
       "IDC_HAND CURSOR DISCARDABLE \"hand.cur\"\n"
       "1 24 \"app.manifest\"\n"
       "IDR_TOOLBAR TOOLBAR 16, 15\nBEGIN\n  BUTTON 1\n  SEPARATOR\nEND\n"
@@ -308,6 +307,17 @@ TEST(ResourceScript, OtherResourceKindsAreSkipped) {
       "STRINGTABLE\nBEGIN\n  43001 \"after the skipped ones\"\nEND\n";
   ASSERT_EQ(Register("skipped.rc", script), "");
   EXPECT_EQ(StringOf(43001), "after the skipped ones");
+}
+
+TEST(ResourceScript, BitmapsAreFiledWithTheirFileNames) {
+  ASSERT_EQ(Register("bitmaps.rc", "43101 BITMAP DISCARDABLE \"res\\\\strip.bmp\"\n43102 BITMAP \"plain.bmp\"\n"), "");
+  const win32::BitmapResource* strip = win32::FindBitmapResource(ThisModule(), 43101, kEnglish);
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->file, "res\\strip.bmp");
+  EXPECT_NE(win32::FindBitmapResource(ThisModule(), 43102), nullptr);
+  EXPECT_EQ(win32::FindBitmapResource(ThisModule(), 43103), nullptr);
+  EXPECT_EQ(win32::FindIconResource(ThisModule(), 43101), nullptr) << "a bitmap is no icon";
+  EXPECT_NE(Register("again.rc", "43101 BITMAP \"other.bmp\"\n"), "") << "the same bitmap twice";
 }
 
 // ---------------------------------------------------------------- errors

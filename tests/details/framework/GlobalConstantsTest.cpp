@@ -4,7 +4,7 @@
 #include <set>
 
 #include "ConfigDirs.h"
-#include "GlobalConstants.h"
+#include "framework/GlobalConstants.h"
 
 using namespace kvsettings;
 

@@ -1,5 +1,6 @@
-// The library's matcher against the system's POSIX regexec, on patterns
-// that both dialects read alike and the same subjects; both report groups.
+// The library's matcher against the system's POSIX regexec (the baseline),
+// on patterns that both dialects read alike and the same subjects; both
+// report groups.
 // The "matches" counter shows that both find the same number of matches.
 #include <benchmark/benchmark.h>
 
@@ -55,7 +56,7 @@ void BM_ZlRegexpExec(benchmark::State &state)
     state.SetLabel(kPatterns[state.range(0)]);
 }
 
-void BM_PosixRegexec(benchmark::State &state)
+void BM_RegexecBaseline(benchmark::State &state)
 {
     regex_t program;
     if (regcomp(&program, kPatterns[state.range(0)], REG_EXTENDED) != 0) {
@@ -80,4 +81,4 @@ constexpr int kPatternCount = sizeof kPatterns / sizeof kPatterns[0];
 } // namespace
 
 BENCHMARK(BM_ZlRegexpExec)->DenseRange(0, kPatternCount - 1);
-BENCHMARK(BM_PosixRegexec)->DenseRange(0, kPatternCount - 1);
+BENCHMARK(BM_RegexecBaseline)->DenseRange(0, kPatternCount - 1);

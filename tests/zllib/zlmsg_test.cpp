@@ -319,6 +319,49 @@ TEST(ZlMsgCatalogue, MissingAndCutTextsRaise)
     closeFully(shortText);
 }
 
+// Lengths and offsets are held against the file's size before anything is
+// allocated for them, so a crafted index costs no memory.
+TEST(ZlMsgCatalogue, AnIndexPromisingMoreThanTheFileIsRefused)
+{
+    const std::string path = zltest::compileCatalogue("crafted", DEMO_SOURCE);
+    const std::vector<unsigned char> pristine = bytesOf(path);
+    const size_t index = static_cast<size_t>(wordAt(pristine, 16));
+
+    std::vector<unsigned char> huge = pristine;
+    setWordAt(huge, index + 4 + 24 + 8, INT32_MAX); // message 7 declares a 2 GB text
+    setWordAt(huge, index + 4 + 12 + 4, INT32_MAX - 4); // message 5 lies past the end
+    writeBytes(zltest::scratchDir() + "/huge.zmb", huge);
+    zlMsgFile *crafted = openCatalogue("huge").catalogue;
+    ASSERT_NE(crafted, nullptr);
+    size_t before = zltest::heapInUse();
+    struct Read {
+        zlMsgFile *catalogue;
+        int number;
+    };
+    for (int number : {7, 5}) {
+        Read read{crafted, number};
+        auto refused = zltest::raisedBy(
+            ZL_EXC_POSTCONDITION,
+            [](void *arg) {
+                auto *r = static_cast<Read *>(arg);
+                zlMsgExpand(r->catalogue, r->number);
+            },
+            &read);
+        ASSERT_TRUE(refused.has_value());
+        std::string expected = "Message #" + std::to_string(number) + " in message file ";
+        EXPECT_EQ(refused->text.rfind(expected, 0), 0u) << refused->text;
+    }
+    EXPECT_LT(zltest::heapInUse(), before + (size_t{1} << 20)) << "nothing huge is kept";
+    EXPECT_EQ(rawText(crafted, 1), "[E]plain");
+    closeFully(crafted);
+
+    // The count claims the most entries the reader accepts; the file holds three.
+    std::vector<unsigned char> many = pristine;
+    setWordAt(many, index, 200000);
+    writeBytes(zltest::scratchDir() + "/many.zmb", many);
+    EXPECT_EQ(openCatalogue("many").number, 1006);
+}
+
 TEST(ZlMsgCatalogue, TheLeastRecentlyUsedTextIsReadAgain)
 {
     std::string source = "#define V 0 /* \"1.0.0\" */\n";

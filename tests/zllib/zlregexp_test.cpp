@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -47,13 +48,23 @@ std::string matchOf(const char *pattern, const char *subject)
     return spans(record, subject);
 }
 
+struct MatchCase {
+    const char *pattern;
+    const char *subject;
+    const char *spans;
+};
+
+void expectMatches(std::initializer_list<MatchCase> cases)
+{
+    for (const MatchCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << "pattern " << c.pattern << " subject " << c.subject);
+        EXPECT_EQ(matchOf(c.pattern, c.subject), c.spans);
+    }
+}
+
 TEST(ZlRegexpTest, DialectTable)
 {
-    struct Case {
-        const char *pattern;
-        const char *subject;
-        const char *spans;
-    } cases[] = {
+    expectMatches({
         // The empty pattern matches at the start.
         {"", "abc", "0:0-0"},
         {"", "", "0:0-0"},
@@ -127,11 +138,7 @@ TEST(ZlRegexpTest, DialectTable)
         {"a*xyz", "aaxyz", "0:0-5"},
         {"a*xyz", "aaxy", "no match"},
         {"x?abc", "zabc", "0:1-4"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << "pattern " << c.pattern << " subject " << c.subject);
-        EXPECT_EQ(matchOf(c.pattern, c.subject), c.spans);
-    }
+    });
 }
 
 struct CompileCall {
@@ -298,6 +305,41 @@ TEST(ZlRegexpTest, MatchErrors)
     Program cut("ab");
     cut.program->program[5] = cut.program->program[6] = 0;
     EXPECT_EQ(execError(cut.program, &record, "ab"), "zlRegexp: corrupted pointers");
+}
+
+// Attempts are made only where a match can begin; what is found stays the
+// leftmost match of the first alternative that leads to one.
+TEST(ZlRegexpTest, MatchesBeginWhereTheyCan)
+{
+    expectMatches({
+        {"(foo|bar)baz", "xxbarfoobaz", "0:5-11 1:5-8"},
+        {"(foo|bar)baz", "foobar", "no match"},
+        {"$", "abc", "0:3-3"},
+        {"a?$", "xyz", "0:3-3"},
+        {"b*$", "abb", "0:1-3"},
+        {"[0-9]*x", "ab12x", "0:2-5"},
+        {"(^a|b)c", "abc", "0:1-3 1:1-2"},
+        {"(^a|b)c", "acx", "0:0-2 1:0-1"},
+        {"(x|y)?z", "aaz", "0:2-3"},
+        {"[^a]b", "aab", "no match"},
+        {"[^a]b", "acb", "0:1-3"},
+        {".+", "", "no match"},
+        {"(a|)b", "cb", "0:1-2 1:1-1"},
+        {"x*(y|$)", "ab", "0:2-2 1:2-2"},
+    });
+}
+
+// Every pass through a loop is a step back for the backtracking matcher:
+// a long subject must not use the stack up.
+TEST(ZlRegexpTest, LongSubjectsMatchWithoutExhaustingTheStack)
+{
+    std::string pairs;
+    for (int i = 0; i < 60000; ++i)
+        pairs += "ab";
+    EXPECT_EQ(matchOf("(ab)*$", pairs.c_str()), "0:0-120000 1:119998-120000");
+    EXPECT_EQ(matchOf("^(a|b)+c", (pairs + "c").c_str()), "0:0-120001 1:119999-120000");
+    EXPECT_EQ(matchOf("(ab)*x", (pairs + "x").c_str()), "0:0-120001 1:119998-120000");
+    EXPECT_EQ(matchOf("^(ab|a)*$", (pairs + "a").c_str()), "0:0-120001 1:120000-120001");
 }
 
 TEST(ZlRegexpTest, ProgramIsReusable)

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "zllib/zlsprintf.h"
@@ -154,6 +156,98 @@ TEST(ZlSnprintfSize, RefusesBadArgumentsAndLeavesTheSizeAlone)
     const char *noFormat = nullptr;
     EXPECT_EQ(zlSnprintfSize(buffer, 8, &needed, noFormat, 1), -1);
     EXPECT_EQ(needed, 99);
+}
+
+// Widths and precisions past what the engine renders in one piece: the
+// padding and the extra zeros come out as C gives them.
+TEST(ZlSprintf, LongFieldsComeOutAsInC)
+{
+    char wide[4096];
+    char runtimeWide[4096];
+    struct Case {
+        const char *format;
+        double real;
+        long long integer;
+    } cases[] = {
+        {"[%0300d]", 0, -42},          {"[%-300x]", 0, 255},        {"[%#0300x]", 0, 255},
+        {"[%+.200d]", 0, 7},           {"[%#.150o]", 0, 8},          {"[%0300.5d]", 0, 3},
+        {"[% 0300i]", 0, 12},          {"[%300.200X]", 0, 0xabc},    {"[%.0300d]", 0, 0},
+        {"[%0300f]", -2.5, 0},         {"[%-300e]", 1e10, 0},        {"[%.1500f]", 0.1, 0},
+        {"[%.1200e]", 1.0 / 3, 0},     {"[%#.1300g]", 2.0 / 3, 0},   {"[%.1300g]", 0.1, 0},
+        {"[%#.1300G]", 1e-300, 0},     {"[%0300f]", INFINITY, 0},    {"[%.1500f]", -NAN, 0},
+        {"[%1500.1400f]", 1e300, 0},
+    };
+    for (const Case &c : cases) {
+        bool real = std::strpbrk(c.format, "eEfgG") != nullptr;
+        if (real) {
+            ASSERT_EQ(zlSnprintf(wide, sizeof wide, c.format, c.real), 0) << c.format;
+            std::snprintf(runtimeWide, sizeof runtimeWide, c.format, c.real);
+        } else {
+            ASSERT_EQ(zlSnprintf(wide, sizeof wide, c.format, static_cast<int>(c.integer)), 0) << c.format;
+            std::snprintf(runtimeWide, sizeof runtimeWide, c.format, static_cast<int>(c.integer));
+        }
+        EXPECT_STREQ(wide, runtimeWide) << c.format;
+    }
+    EXPECT_EQ(engine("[%0100Ld]", -5LL), "[-" + std::string(98, '0') + "5]");
+    EXPECT_EQ(engine("[%#.100Lx]", 255LL), "[0x" + std::string(98, '0') + "ff]");
+    EXPECT_EQ(engine("[%-80Lu]", 9LL), "[9" + std::string(79, ' ') + "]");
+}
+
+// A format is taken apart once and kept by its address: a buffer that
+// holds another format the next time is read anew, and a long format that
+// is not kept formats all the same.
+TEST(ZlSprintf, AFormatBufferReusedForAnotherFormatIsReadAnew)
+{
+    char format[16];
+    std::strcpy(format, "%d|%s");
+    EXPECT_EQ(engine(format, 5, "a"), "5|a");
+    EXPECT_EQ(engine(format, 6, "b"), "6|b");
+    std::strcpy(format, "%x");
+    EXPECT_EQ(engine(format, 255), "ff");
+    std::strcpy(format, "%2$s%1$s");
+    EXPECT_EQ(engine(format, "a", "b"), "ba");
+    std::string longFormat = std::string(600, '.') + "%d";
+    char buffer[700];
+    ASSERT_EQ(zlSnprintf(buffer, sizeof buffer, longFormat.c_str(), 42), 0);
+    EXPECT_EQ(std::string(buffer), std::string(600, '.') + "42");
+}
+
+TEST(ZlSnprintfSize, CountsPastIntMaxWithoutWritingOutsideTheBuffer)
+{
+    char area[48];
+    std::memset(area, 'g', sizeof area);
+    char *buffer = area + 16;
+    int needed = 0;
+    volatile int widest = INT_MAX; // not folded by the compiler's own format check
+    EXPECT_EQ(zlSnprintfSize(buffer, 16, &needed, "%*d%*d", widest, 1, widest, 2), -1);
+    EXPECT_EQ(std::string(area, 16), std::string(16, 'g')) << "nothing before the buffer";
+    EXPECT_EQ(std::string(area + 32, 16), std::string(16, 'g')) << "nothing behind it";
+    EXPECT_EQ(std::string(buffer), std::string(15, ' '));
+    EXPECT_EQ(needed, INT_MAX) << "a size past INT_MAX reads as INT_MAX";
+}
+
+TEST(ZlSnprintfSize, NeedsNoMemoryForWhatItThrowsAway)
+{
+    char buffer[16];
+    int needed = 0;
+    size_t before = zltest::heapInUse();
+    EXPECT_EQ(zlSnprintfSize(buffer, sizeof buffer, &needed, "%100000000d|%.100000000d|%-100000000s|%100000000Ld",
+                             7, 7, "x", 7LL),
+              -1);
+    EXPECT_EQ(zlSnprintfSize(buffer, sizeof buffer, &needed, "%.100000000f|%100000000.2e|%.100000000Lx", 1.5,
+                             2.0, 255LL),
+              -1);
+    EXPECT_LT(zltest::heapInUse(), before + (size_t{1} << 20));
+    EXPECT_EQ(needed, 100000002 + 1 + 100000000 + 1 + 100000000 + 1);
+    EXPECT_STREQ(buffer, "1.5000000000000");
+}
+
+TEST(ZlSprintf, NullAndUnfetchedStringsAreEmpty)
+{
+    const char *none = nullptr;
+    EXPECT_EQ(engine("[%s|%.3s|%-2s]", none, none, none), "[||  ]");
+    // The argument was taken as a character before it was named as a string.
+    EXPECT_EQ(engine("%1$c%1$s", 'a'), "a");
 }
 
 TEST(ZlSprintfStatic, TakesItsPreviousResultAsAnArgument)

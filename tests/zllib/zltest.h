@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes(void); // the sanitizer's allocator
+#endif
 
 #include "zllib/zlerr.h"
 #include "zllib/zlexc.h"
@@ -17,6 +21,17 @@
 #include "zllib/zlmsg.h"
 
 namespace zltest {
+
+// Bytes the process holds from its allocator now.
+inline size_t heapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
 
 // Sets (or, with a null value, removes) an environment variable for the
 // lifetime of the object.

@@ -32,6 +32,7 @@ enum {
     MSG_SEEK = 1022,
     MSG_SHORT_TEXT = 1023,
     LOCATION_SIZE = 512,
+    LARGEST_CACHED = 64 * 1024, /* longer texts are not kept in the cache */
     EXPANSION_STEP = 256,
     CLOSE_ORDER = 85
 };
@@ -98,10 +99,21 @@ static int indexIsSound(const zlMsgIndexEntry *index, int32_t count)
     return 1;
 }
 
+/* Whether the file holds length bytes from offset on. Lengths and offsets
+ * are checked before anything is allocated for them, so a crafted index
+ * costs no memory. */
+static int fileHolds(const zlMsgFileData *data, long long offset, long long length)
+{
+    return offset >= 0 && length >= 0 && offset + length <= data->size;
+}
+
 /* 0 when loaded, otherwise the message number of the failure. */
 static int readCatalogue(zlMsgFileData *data)
 {
     data->header = zlMemAlloc(ZL_MSGCAT_HEADER_WORDS * sizeof *data->header, OPEN_TAG);
+    if (zlDufsBFseek(data->file, 0, SEEK_END) != 0 || (data->size = zlDufsBFtell(data->file)) < 0 ||
+        zlDufsBFseek(data->file, 0, SEEK_SET) != 0)
+        return MSG_BAD_HEADER;
     if (zlDufsBRead(data->file, data->header, ZL_MSGCAT_HEADER_WORDS, ZL_DUFSB_LONG, 1) != ZL_MSGCAT_HEADER_WORDS ||
         data->header[ZL_MSGCAT_WORD_MAGIC] != ZL_MSGCAT_MAGIC)
         return MSG_BAD_HEADER;
@@ -111,6 +123,8 @@ static int readCatalogue(zlMsgFileData *data)
         data->count > ZL_MSGCAT_MAX_COUNT)
         return MSG_BAD_HEADER;
     size_t words = 3 * (size_t)data->count;
+    if (!fileHolds(data, (long long)indexOffset + 4, (long long)(words * sizeof(int32_t))))
+        return MSG_SHORT_INDEX;
     data->index = zlMemAlloc(data->count == 0 ? 1 : (size_t)data->count * sizeof *data->index, OPEN_TAG);
     if (zlDufsBRead(data->file, data->index, words, ZL_DUFSB_LONG, 1) != words)
         return MSG_SHORT_INDEX;
@@ -380,6 +394,29 @@ static ZL_NORETURN void textFailure(const zlMsgFile *catalogue, int code, int nu
     raiseNumbered(ZL_EXC_POSTCONDITION, "zlMsgText", code, number, catalogue->file->path);
 }
 
+/* Reads the entry's text at the current position; a damaged file must not
+ * leave a text without its end. */
+static int readText(const zlMsgFileData *data, const zlMsgIndexEntry *entry, char *text)
+{
+    if (zlDufsBRead(data->file, text, (size_t)entry->length, ZL_DUFSB_RAW, 0) != (size_t)entry->length)
+        return 0;
+    text[entry->length - 1] = '\0';
+    return 1;
+}
+
+/* A text too long to keep: read for this call only. */
+static int uncachedText(const zlMsgFile *catalogue, const zlMsgIndexEntry *entry, zlMsgSink sink, void *arg)
+{
+    char *text = zlMemAlloc((size_t)entry->length, "zlMsgText");
+    if (!readText(catalogue->file, entry, text)) {
+        zlMemFree(text);
+        textFailure(catalogue, MSG_SHORT_TEXT, entry->number);
+    }
+    int result = sink(arg, text);
+    zlMemFree(text);
+    return result;
+}
+
 int zlMsgText(zlMsgFile *catalogue, int number, zlMsgSink sink, void *arg)
 {
     checkHandle(catalogue, "zlMsgText");
@@ -395,13 +432,15 @@ int zlMsgText(zlMsgFile *catalogue, int number, zlMsgSink sink, void *arg)
     }
     if (zlDufsBFseek(data->file, entry->offset, SEEK_SET) != 0)
         textFailure(catalogue, MSG_SEEK, number);
+    if (!fileHolds(data, entry->offset, entry->length))
+        textFailure(catalogue, MSG_SHORT_TEXT, number);
+    if (entry->length > LARGEST_CACHED)
+        return uncachedText(catalogue, entry, sink, arg);
     zlMsgCacheEntry *slot = zlMsgCacheTake(catalogue, number, (size_t)entry->length);
-    if (zlDufsBRead(data->file, slot->text, (size_t)entry->length, ZL_DUFSB_RAW, 0) != (size_t)entry->length) {
+    if (!readText(data, entry, slot->text)) {
         zlMsgCacheForget(slot);
         textFailure(catalogue, MSG_SHORT_TEXT, number);
     }
-    /* A damaged file must not leave a text without its end. */
-    slot->text[entry->length - 1] = '\0';
     return sink(arg, slot->text);
 }
 

@@ -331,6 +331,106 @@ static void setSearchHints(zlRegexpT *program, int flags)
     }
 }
 
+/* What a match can begin with: the characters (0 for the end of the
+ * subject, where "$" matches) and whether a path begins with "^". A path
+ * that can reach END without taking a character lets a match begin
+ * anywhere. */
+typedef struct Starts {
+    unsigned char set[32];
+    int atStart;
+    int anywhere;
+    int steps; /* a damaged program must not keep the walk going */
+} Starts;
+
+enum { MAX_START_STEPS = 4096 };
+
+static void addStart(Starts *starts, unsigned char c)
+{
+    starts->set[c >> 3] |= (unsigned char)(1u << (c & 7));
+}
+
+static void addClass(Starts *starts, const unsigned char *node)
+{
+    for (int c = 1; c < 256; ++c)
+        if ((strchr(operandOf(node), c) != NULL) == (node[0] == ZL_RE_ANYOF))
+            addStart(starts, (unsigned char)c);
+}
+
+/* Adds the starts of the path from node on. */
+static void collectStarts(Starts *starts, const unsigned char *node)
+{
+    for (; node != NULL && !starts->anywhere; node = nextNode(node)) {
+        if (++starts->steps > MAX_START_STEPS) {
+            starts->anywhere = 1;
+            return;
+        }
+        const unsigned char *operand = node + NODE_SIZE;
+        switch (node[0]) {
+        case ZL_RE_BOL:
+            starts->atStart = 1;
+            return;
+        case ZL_RE_EOL:
+            addStart(starts, 0);
+            return;
+        case ZL_RE_ANY:
+            for (int c = 1; c < 256; ++c)
+                addStart(starts, (unsigned char)c);
+            return;
+        case ZL_RE_ANYOF:
+        case ZL_RE_ANYBUT:
+            addClass(starts, node);
+            return;
+        case ZL_RE_EXACTLY:
+            addStart(starts, operand[0]);
+            return;
+        case ZL_RE_BRANCH: {
+            const unsigned char *following = nextNode(node);
+            if (following == NULL || following[0] != ZL_RE_BRANCH) {
+                collectStarts(starts, operand);
+                return;
+            }
+            for (; node != NULL && node[0] == ZL_RE_BRANCH; node = nextNode(node))
+                collectStarts(starts, node + NODE_SIZE);
+            return;
+        }
+        case ZL_RE_PLUS:
+            collectStarts(starts, operand);
+            return;
+        case ZL_RE_STAR: {
+            /* The repeated node alone, then what follows the repeat. */
+            Starts single = {{0}, 0, 0, starts->steps};
+            if (operand[0] == ZL_RE_ANY || operand[0] == ZL_RE_EXACTLY || operand[0] == ZL_RE_ANYOF ||
+                operand[0] == ZL_RE_ANYBUT)
+                collectStarts(&single, operand);
+            else
+                starts->anywhere = 1;
+            for (int i = 0; i < 32; ++i)
+                starts->set[i] |= single.set[i];
+            break;
+        }
+        case ZL_RE_BACK:
+        case ZL_RE_NOTHING:
+            break;
+        default:
+            if (node[0] > ZL_RE_OPEN && node[0] < ZL_RE_CLOSE + ZL_REGEXP_GROUPS)
+                break;
+            starts->anywhere = 1; /* END, or a node the matcher will refuse */
+            return;
+        }
+    }
+    starts->anywhere = 1;
+}
+
+static void setStarts(zlRegexpT *program)
+{
+    Starts starts = {{0}, 0, 0, 0};
+    collectStarts(&starts, program->program + 1);
+    if (starts.anywhere)
+        memset(starts.set, 0xFF, sizeof starts.set);
+    memcpy(program->startSet, starts.set, sizeof starts.set);
+    program->startsAtStart = (char)(starts.atStart || starts.anywhere);
+}
+
 zlRegexpT *zlRegexpCompile(const char *pattern)
 {
     if (pattern == NULL)
@@ -342,157 +442,256 @@ zlRegexpT *zlRegexpCompile(const char *pattern)
     zlRegexpT *program = zlMemAlloc(sizeof *program + (size_t)counting.size, "zlRegexpT");
     Compiler writing = {pattern, 1, program->program, 0};
     setSearchHints(program, emitProgram(&writing));
+    setStarts(program);
     return program;
 }
 
-/* ---- Matcher ---- */
+/* ---- Matcher ----
+ *
+ * The backtracking search runs on two stacks of its own instead of the
+ * machine's: choice points (the alternatives and repeat counts still to
+ * try) and a trail of group edges passed on the way. Depth is bounded by
+ * memory, not by the thread's stack. Groups are written only once an
+ * attempt has succeeded, deepest pass first and each entry once, so a
+ * group inside a loop reports its last pass and failed attempts touch
+ * nothing. */
+
+enum { LOCAL_SLOTS = 32 };
+
+typedef struct Choice {
+    const unsigned char *node; /* the next alternative BRANCH, or the repeat */
+    const char *from;          /* where the alternatives or the repeat began */
+    size_t count;              /* repeat: characters taken in the last try */
+    size_t trail;              /* trail length when the choice was made */
+} Choice;
+
+typedef struct Edge {
+    const char **entry;
+    const char *at;
+} Edge;
+
+/* A stack that starts in the caller's frame and moves to the heap when it
+ * outgrows it. */
+typedef struct Stack {
+    void *items;
+    size_t used, capacity, itemSize;
+    int onHeap;
+} Stack;
 
 typedef struct Matcher {
-    const char *input;
     const char *subjectStart;
     zlRegexpMatch *record;
+    Stack choices, trail;
 } Matcher;
 
-static int matchFrom(Matcher *m, const unsigned char *node);
+static void *push(Stack *stack)
+{
+    if (stack->used == stack->capacity) {
+        size_t capacity = 2 * stack->capacity;
+        void *grown = zlMemAlloc(capacity * stack->itemSize, "zlRegexpExec");
+        memcpy(grown, stack->items, stack->used * stack->itemSize);
+        if (stack->onHeap)
+            zlMemFree(stack->items);
+        stack->items = grown;
+        stack->capacity = capacity;
+        stack->onHeap = 1;
+    }
+    return (char *)stack->items + stack->used++ * stack->itemSize;
+}
+
+static void releaseStacks(Matcher *m)
+{
+    if (m->choices.onHeap)
+        zlMemFree(m->choices.items);
+    if (m->trail.onHeap)
+        zlMemFree(m->trail.items);
+}
+
+static ZL_NORETURN void matchFailure(Matcher *m, const char *text)
+{
+    releaseStacks(m);
+    zlRegexpRaise(text);
+}
+
+static int matchesClass(const unsigned char *node, char c)
+{
+    return c != '\0' && (strchr(operandOf(node), c) != NULL) == (node[0] == ZL_RE_ANYOF);
+}
 
 /* How many characters from the input the single-character node matches. */
-static size_t countRepeat(const Matcher *m, const unsigned char *node)
+static size_t countRepeat(Matcher *m, const unsigned char *node, const char *s)
 {
-    const char *s = m->input;
-    const char *operand = operandOf(node);
     size_t n = 0;
     switch (node[0]) {
     case ZL_RE_ANY:
         return strlen(s);
     case ZL_RE_EXACTLY:
-        while (s[n] == *operand)
+        while (s[n] == *operandOf(node))
             ++n;
         return n;
     case ZL_RE_ANYOF:
-        while (s[n] != '\0' && strchr(operand, s[n]) != NULL)
-            ++n;
-        return n;
     case ZL_RE_ANYBUT:
-        while (s[n] != '\0' && strchr(operand, s[n]) == NULL)
+        while (matchesClass(node, s[n]))
             ++n;
         return n;
     default:
-        zlRegexpRaise("memory corruption");
+        matchFailure(m, "memory corruption");
     }
 }
 
-/* Tries the rest of the program after n, n - 1, ... down to min repeats;
- * a literal that follows rules out the positions not followed by it. */
-static int matchRepeat(Matcher *m, const unsigned char *node, const unsigned char *next)
+/* The largest count from n down to the repeat's minimum after which the
+ * literal that follows can match; 0 with *found clear when none. */
+static size_t nextCount(const unsigned char *repeat, const char *from, size_t n, int *found)
 {
+    const unsigned char *next = nextNode(repeat);
     char follow = next != NULL && next[0] == ZL_RE_EXACTLY ? *operandOf(next) : '\0';
-    size_t minimum = node[0] == ZL_RE_STAR ? 0 : 1;
-    const char *from = m->input;
-    size_t n = countRepeat(m, node + NODE_SIZE);
-    for (; n >= minimum; --n) {
-        m->input = from + n;
-        if ((follow == '\0' || *m->input == follow) && matchFrom(m, next))
-            return 1;
+    size_t minimum = repeat[0] == ZL_RE_STAR ? 0 : 1;
+    for (*found = 0; n >= minimum; --n) {
+        if (follow == '\0' || from[n] == follow) {
+            *found = 1;
+            return n;
+        }
         if (n == 0)
             break;
     }
     return 0;
 }
 
-/* Each alternative of a chain of branches from the same position. */
-static int matchAlternatives(Matcher *m, const unsigned char *branch)
+static void pushChoice(Matcher *m, const unsigned char *node, const char *from, size_t count)
 {
-    const char *from = m->input;
-    for (; branch != NULL && branch[0] == ZL_RE_BRANCH; branch = nextNode(branch)) {
-        if (matchFrom(m, branch + NODE_SIZE))
-            return 1;
-        m->input = from;
+    Choice *choice = push(&m->choices);
+    *choice = (Choice){node, from, count, m->trail.used};
+}
+
+static void pushEdge(Matcher *m, const char **entry, const char *at)
+{
+    Edge *edge = push(&m->trail);
+    *edge = (Edge){entry, at};
+}
+
+/* Resumes the newest choice point: the node to go on from and the input
+ * position, or NULL when every choice is spent. */
+static const unsigned char *backtrack(Matcher *m, const char **input)
+{
+    while (m->choices.used > 0) {
+        Choice *choice = (Choice *)m->choices.items + (m->choices.used - 1);
+        m->trail.used = choice->trail;
+        *input = choice->from;
+        const unsigned char *node = choice->node;
+        if (node[0] == ZL_RE_BRANCH) {
+            --m->choices.used;
+            const unsigned char *following = nextNode(node);
+            if (following != NULL && following[0] == ZL_RE_BRANCH)
+                pushChoice(m, following, *input, 0);
+            return node + NODE_SIZE;
+        }
+        int found = 0;
+        size_t count = choice->count == 0 ? 0 : nextCount(node, choice->from, choice->count - 1, &found);
+        if (!found) {
+            --m->choices.used;
+            continue;
+        }
+        choice->count = count;
+        *input += count;
+        return nextNode(node);
     }
-    return 0;
+    return NULL;
 }
 
-/* Matches the rest of the program first; a group entry is then set unless
- * a later pass through the same group has set it already. */
-static int matchGroupEdge(Matcher *m, const char **entry, const unsigned char *next)
+/* Group entries of a successful attempt: the deepest pass first, each
+ * entry set once. */
+static void recordGroups(Matcher *m)
 {
-    const char *at = m->input;
-    if (!matchFrom(m, next))
-        return 0;
-    if (*entry == NULL)
-        *entry = at;
-    return 1;
+    for (int i = 0; i < ZL_REGEXP_GROUPS; ++i)
+        m->record->start[i] = m->record->end[i] = NULL;
+    for (size_t i = m->trail.used; i > 0; --i) {
+        Edge *edge = (Edge *)m->trail.items + (i - 1);
+        if (*edge->entry == NULL)
+            *edge->entry = edge->at;
+    }
 }
 
-static int matchFrom(Matcher *m, const unsigned char *node)
+/* One attempt from the program's first node: the end of the match, or
+ * NULL. */
+static const char *attempt(Matcher *m, const zlRegexpT *program, const char *input)
 {
-    while (node != NULL) {
+    m->choices.used = m->trail.used = 0;
+    const unsigned char *node = program->program + 1;
+    for (;;) {
+        if (node == NULL)
+            matchFailure(m, "corrupted pointers");
         const unsigned char *next = nextNode(node);
         int opcode = node[0];
-        const char *operand = operandOf(node);
+        int fails = 0;
         switch (opcode) {
         case ZL_RE_END:
-            return 1;
+            return input;
         case ZL_RE_BOL:
-            if (m->input != m->subjectStart)
-                return 0;
+            fails = input != m->subjectStart;
             break;
         case ZL_RE_EOL:
-            if (*m->input != '\0')
-                return 0;
+            fails = *input != '\0';
             break;
         case ZL_RE_ANY:
-            if (*m->input == '\0')
-                return 0;
-            ++m->input;
+            fails = *input == '\0';
+            input += !fails;
             break;
         case ZL_RE_ANYOF:
         case ZL_RE_ANYBUT:
-            if (*m->input == '\0' || (strchr(operand, *m->input) != NULL) != (opcode == ZL_RE_ANYOF))
-                return 0;
-            ++m->input;
+            fails = !matchesClass(node, *input);
+            input += !fails;
             break;
         case ZL_RE_EXACTLY: {
-            if (*operand != *m->input)
-                return 0;
-            size_t length = strlen(operand);
-            if (length > 1 && strncmp(operand, m->input, length) != 0)
-                return 0;
-            m->input += length;
+            const char *operand = operandOf(node);
+            size_t length = operand[1] == '\0' ? 1 : strlen(operand);
+            fails = *operand != *input || (length > 1 && strncmp(operand, input, length) != 0);
+            if (!fails)
+                input += length;
             break;
         }
         case ZL_RE_BACK:
         case ZL_RE_NOTHING:
             break;
         case ZL_RE_BRANCH:
-            if (next == NULL || next[0] != ZL_RE_BRANCH) {
-                next = node + NODE_SIZE; /* a single alternative needs no new level */
-                break;
-            }
-            return matchAlternatives(m, node);
+            /* A single alternative is simply continued. */
+            if (next != NULL && next[0] == ZL_RE_BRANCH)
+                pushChoice(m, next, input, 0);
+            next = node + NODE_SIZE;
+            break;
         case ZL_RE_STAR:
-        case ZL_RE_PLUS:
-            return matchRepeat(m, node, next);
+        case ZL_RE_PLUS: {
+            int found = 0;
+            size_t count = nextCount(node, input, countRepeat(m, node + NODE_SIZE, input), &found);
+            fails = !found;
+            if (found) {
+                pushChoice(m, node, input, count);
+                input += count;
+            }
+            break;
+        }
         default:
             if (opcode > ZL_RE_OPEN && opcode < ZL_RE_OPEN + ZL_REGEXP_GROUPS)
-                return matchGroupEdge(m, &m->record->start[opcode - ZL_RE_OPEN], next);
-            if (opcode > ZL_RE_CLOSE && opcode < ZL_RE_CLOSE + ZL_REGEXP_GROUPS)
-                return matchGroupEdge(m, &m->record->end[opcode - ZL_RE_CLOSE], next);
-            zlRegexpRaise("memory corruption");
+                pushEdge(m, &m->record->start[opcode - ZL_RE_OPEN], input);
+            else if (opcode > ZL_RE_CLOSE && opcode < ZL_RE_CLOSE + ZL_REGEXP_GROUPS)
+                pushEdge(m, &m->record->end[opcode - ZL_RE_CLOSE], input);
+            else
+                matchFailure(m, "memory corruption");
+            break;
         }
+        if (fails && (next = backtrack(m, &input)) == NULL)
+            return NULL;
         node = next;
     }
-    zlRegexpRaise("corrupted pointers");
 }
 
-static int attempt(Matcher *m, const zlRegexpT *program, const char *at)
+static int matchAt(Matcher *m, const zlRegexpT *program, const char *at)
 {
-    for (int i = 0; i < ZL_REGEXP_GROUPS; ++i)
-        m->record->start[i] = m->record->end[i] = NULL;
-    m->input = at;
-    if (!matchFrom(m, program->program + 1))
+    const char *end = attempt(m, program, at);
+    if (end == NULL)
         return 0;
+    recordGroups(m);
     m->record->start[0] = at;
-    m->record->end[0] = m->input;
+    m->record->end[0] = end;
     return 1;
 }
 
@@ -500,6 +699,31 @@ static int containsRequired(const zlRegexpT *program, const char *subject)
 {
     for (const char *s = subject; (s = strchr(s, program->required[0])) != NULL; ++s)
         if (strncmp(s, program->required, (size_t)program->requiredLength) == 0)
+            return 1;
+    return 0;
+}
+
+static int canStartAt(const zlRegexpT *program, unsigned char c)
+{
+    return (program->startSet[c >> 3] >> (c & 7)) & 1;
+}
+
+/* Attempts at each position where a match can begin, left to right. */
+static int search(Matcher *m, const zlRegexpT *program, const char *subject)
+{
+    if (program->anchored)
+        return matchAt(m, program, subject);
+    if (program->firstChar != '\0') {
+        for (const char *s = subject; (s = strchr(s, program->firstChar)) != NULL; ++s)
+            if (matchAt(m, program, s))
+                return 1;
+        return 0;
+    }
+    const char *s = subject;
+    if ((program->startsAtStart || canStartAt(program, (unsigned char)*s)) && matchAt(m, program, s))
+        return 1;
+    while (*s++ != '\0')
+        if (canStartAt(program, (unsigned char)*s) && matchAt(m, program, s))
             return 1;
     return 0;
 }
@@ -512,19 +736,11 @@ int zlRegexpExec(const zlRegexpT *program, zlRegexpMatch *record, const char *su
         zlRegexpRaise("corrupted program");
     if (program->required != NULL && !containsRequired(program, subject))
         return 0;
-    Matcher m = {subject, subject, record};
-    if (program->anchored)
-        return attempt(&m, program, subject);
-    if (program->firstChar != '\0') {
-        for (const char *s = subject; (s = strchr(s, program->firstChar)) != NULL; ++s)
-            if (attempt(&m, program, s))
-                return 1;
-        return 0;
-    }
-    const char *s = subject;
-    do {
-        if (attempt(&m, program, s))
-            return 1;
-    } while (*s++ != '\0');
-    return 0;
+    Choice choices[LOCAL_SLOTS];
+    Edge trail[LOCAL_SLOTS];
+    Matcher m = {subject, record, {choices, 0, LOCAL_SLOTS, sizeof *choices, 0},
+                 {trail, 0, LOCAL_SLOTS, sizeof *trail, 0}};
+    int found = search(&m, program, subject);
+    releaseStacks(&m);
+    return found;
 }

@@ -1,12 +1,19 @@
-/* The printf engine: the format parser splits the format, literal text and
- * texts are written here, numbers by the runtime's formatter and 64-bit
- * integers by the radix converter.
+/* The printf engine: a format is taken apart once by the format parser
+ * (and kept, see zlfmtprog.h); literal text and texts are written here,
+ * numbers by the runtime's formatter and 64-bit integers by the radix
+ * converter, each conversion rendered once.
  *
  * A format with positional arguments runs twice: the first pass records
  * each argument's class and fetches the arguments in number order into
- * tables, the second prints from the tables. */
+ * tables, the second prints from the tables.
+ *
+ * Widths are padded here and precisions past what a value can show are
+ * filled here, so the memory a conversion needs does not grow with either,
+ * and the count of what the whole result produces is 64-bit. */
 #include "zllib/zlsprintf.h"
 
+#include <limits.h>
+#include <math.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
@@ -15,92 +22,106 @@
 #include "zllib/zlexc.h"
 #include "zllib/zlfmt.h"
 #include "zllib/zlmsg.h"
+#include "zlfmtprog.h"
 #include "zlstatic.h"
 
-enum { MSG_BAD_FORMAT = 1600, STATIC_START = 512 };
+enum {
+    MSG_BAD_FORMAT = 1600,
+    STATIC_START = 512,
+    /* Precisions past these show only zeros: no integer has more digits,
+     * and a double's exact decimal expansion ends within 1074 places. */
+    INTEGER_PRECISION_CAP = 64,
+    REAL_PRECISION_CAP = 1100,
+    RENDER_SIZE = 1536
+};
+
+/* A value of each kind; only the one of its argument's class is set. */
+typedef struct Value {
+    int64_t integer;
+    double real;
+    void *pointer;
+} Value;
 
 typedef struct zlSprintfState {
     va_list args;
     char *buffer;
-    int limit;       /* buffer size - 1 */
-    int count;       /* characters the whole result has produced so far */
+    long long limit; /* buffer size - 1 */
+    long long count; /* characters the whole result has produced so far */
     int positional;  /* the first pass met an argument number */
     int secondPass;
     int fetched;     /* arguments taken in number order */
     int highest;
     int overflow;
-    int invalid;     /* the parser found a fault */
+    int cleared;     /* the tables are zero up to this number */
+    /* By argument number: the class recorded and the value fetched
+     * (integers of every width, doubles, pointers). */
     unsigned char argClass[ZL_FMT_MAX_POSITION + 1];
-    /* Integers of every width (int, short, char, long and 64-bit). */
-    int64_t integer[ZL_FMT_MAX_POSITION + 1];
-    double real[ZL_FMT_MAX_POSITION + 1];
-    void *pointer[ZL_FMT_MAX_POSITION + 1];
+    Value values[ZL_FMT_MAX_POSITION + 1];
 } zlSprintfState;
-
-/* The rebuilt format and the text of one numeric conversion. */
-static zlStaticBuf scratch;
 
 /* ---- output ---- */
 
-static void emit(zlSprintfState *s, const char *text, int length)
+/* Copies what still fits; everything counts. */
+static void emit(zlSprintfState *s, const char *text, long long length)
 {
-    if (!s->overflow) {
-        int room = s->limit - s->count;
-        int copied = length < room ? length : room;
-        memcpy(s->buffer + s->count, text, (size_t)copied);
-        s->buffer[s->count + copied] = '\0';
+    if (!s->overflow && length > 0) {
+        long long room = s->limit - s->count;
+        memcpy(s->buffer + s->count, text, (size_t)(length < room ? length : room));
     }
     s->count += length;
     if (s->count > s->limit)
         s->overflow = 1;
 }
 
-static void emitText(zlSprintfState *s, const char *text)
+static void emitFill(zlSprintfState *s, char c, long long n)
 {
-    emit(s, text, text == NULL ? 0 : (int)strlen(text));
-}
-
-static void emitSpaces(zlSprintfState *s, int n)
-{
-    static const char spaces[] = "                                ";
-    for (; n > 0; n -= (int)sizeof spaces - 1)
-        emit(s, spaces, n < (int)sizeof spaces - 1 ? n : (int)sizeof spaces - 1);
+    if (!s->overflow && n > 0) {
+        long long room = s->limit - s->count;
+        memset(s->buffer + s->count, c, (size_t)(n < room ? n : room));
+    }
+    if (n > 0)
+        s->count += n;
+    if (s->count > s->limit)
+        s->overflow = 1;
 }
 
 /* ---- arguments ---- */
 
-static int valueClass(const zlFmtPiece *piece)
+static Value fetchValue(zlSprintfState *s, int argClass)
 {
-    return zlFmtClass(piece) & ZL_FMT_CLASS_MASK;
-}
-
-static void fetchArgument(zlSprintfState *s, int position)
-{
-    switch (s->argClass[position]) {
+    Value value = {0, 0.0, NULL};
+    switch (argClass) {
     case ZL_FMT_LONG:
-        s->integer[position] = va_arg(s->args, long);
+        value.integer = va_arg(s->args, long);
         break;
     case ZL_FMT_INT64:
-        s->integer[position] = va_arg(s->args, long long);
+        value.integer = va_arg(s->args, long long);
         break;
     case ZL_FMT_DOUBLE:
-        s->real[position] = va_arg(s->args, double);
+        value.real = va_arg(s->args, double);
         break;
     case ZL_FMT_STRING:
     case ZL_FMT_POINTER:
     case ZL_FMT_COUNT:
     case ZL_FMT_COUNT_SHORT:
     case ZL_FMT_COUNT_LONG:
-        s->pointer[position] = va_arg(s->args, void *);
+        value.pointer = va_arg(s->args, void *);
         break;
     default: /* int, short and char travel as an int */
-        s->integer[position] = va_arg(s->args, int);
+        value.integer = va_arg(s->args, int);
         break;
     }
+    return value;
 }
 
+/* The tables start at zero; they are cleared as far as a format uses them,
+ * so a format without positions pays nothing for them. */
 static void recordArgument(zlSprintfState *s, int position, int argClass)
 {
+    for (; s->cleared < position; ++s->cleared) {
+        s->argClass[s->cleared + 1] = ZL_FMT_NONE;
+        s->values[s->cleared + 1] = (Value){0, 0.0, NULL};
+    }
     s->argClass[position] = (unsigned char)argClass;
     if (position > s->highest)
         s->highest = position;
@@ -108,46 +129,32 @@ static void recordArgument(zlSprintfState *s, int position, int argClass)
 
 /* First pass of a conversion with an argument number: note the classes,
  * then take every argument whose class is known, in number order. */
-static void recordConversion(zlSprintfState *s, const zlFmtPiece *piece)
+static void recordConversion(zlSprintfState *s, const zlFmtStep *step)
 {
     s->positional = 1;
-    recordArgument(s, zlFmtArgPos(piece), valueClass(piece));
-    if ((zlFmtClass(piece) & ZL_FMT_WIDTH_ARG) && zlFmtWidth(piece) > 0)
-        recordArgument(s, zlFmtWidth(piece), ZL_FMT_INT);
-    if ((zlFmtClass(piece) & ZL_FMT_PRECISION_ARG) && piece->precision > 0)
-        recordArgument(s, piece->precision, ZL_FMT_INT);
-    while (s->fetched < s->highest && s->argClass[s->fetched + 1] != ZL_FMT_NONE)
-        fetchArgument(s, ++s->fetched);
+    recordArgument(s, step->argPos, step->argClass);
+    if ((step->amountBits & ZL_FMT_WIDTH_ARG) && step->width > 0)
+        recordArgument(s, step->width, ZL_FMT_INT);
+    if ((step->amountBits & ZL_FMT_PRECISION_ARG) && step->precision > 0)
+        recordArgument(s, step->precision, ZL_FMT_INT);
+    while (s->fetched < s->highest && s->argClass[s->fetched + 1] != ZL_FMT_NONE) {
+        ++s->fetched;
+        s->values[s->fetched] = fetchValue(s, s->argClass[s->fetched]);
+    }
 }
 
 /* A width or precision given by an argument; negative counts as 0. */
 static int amountArgument(zlSprintfState *s, int position)
 {
-    int amount = s->secondPass ? (int)s->integer[position] : va_arg(s->args, int);
+    int amount = s->secondPass ? (int)s->values[position].integer : va_arg(s->args, int);
     return amount < 0 ? 0 : amount;
 }
 
 /* The value of the conversion: from the list, or by number from the
  * tables. */
-typedef struct Value {
-    int64_t integer;
-    double real;
-    void *pointer;
-} Value;
-
-static Value conversionValue(zlSprintfState *s, const zlFmtPiece *piece)
+static Value conversionValue(zlSprintfState *s, const zlFmtStep *step)
 {
-    Value value = {0, 0.0, NULL};
-    int position = zlFmtArgPos(piece);
-    if (!s->secondPass) {
-        position = 0;
-        s->argClass[0] = (unsigned char)valueClass(piece);
-        fetchArgument(s, 0);
-    }
-    value.integer = s->integer[position];
-    value.real = s->real[position];
-    value.pointer = s->pointer[position];
-    return value;
+    return s->secondPass ? s->values[step->argPos] : fetchValue(s, step->argClass);
 }
 
 /* ---- conversions ---- */
@@ -159,43 +166,88 @@ typedef struct Field {
 
 static void storeRoomLeft(zlSprintfState *s, int argClass, void *target)
 {
-    int room = s->limit - s->count - 1;
+    long long room = s->limit - s->count - 1;
     if (target == NULL)
         return;
     if (argClass == ZL_FMT_COUNT_SHORT)
         *(short *)target = (short)room;
     else if (argClass == ZL_FMT_COUNT_LONG)
-        *(long *)target = room;
+        *(long *)target = (long)room;
     else
-        *(int *)target = room;
+        *(int *)target = (int)room;
 }
 
-static void printText(zlSprintfState *s, const zlFmtPiece *piece, Field field, const char *text)
+static void printText(zlSprintfState *s, const zlFmtStep *step, Field field, const char *text)
 {
-    int length = text == NULL ? 0 : (int)strlen(text);
-    if (field.precision >= 0 && field.precision < length)
-        length = field.precision;
-    int fill = field.width > length ? field.width - length : 0;
-    int left = zlFmtFlags(piece) != NULL && strchr(zlFmtFlags(piece), '-') != NULL;
-    if (!left)
-        emitSpaces(s, fill);
-    emit(s, text, length);
+    size_t length = 0;
+    if (text != NULL)
+        length = field.precision >= 0 ? strnlen(text, (size_t)field.precision) : strlen(text);
+    long long fill = field.width > (long long)length ? field.width - (long long)length : 0;
+    if (!(step->flags & ZL_STEP_LEFT))
+        emitFill(s, ' ', fill);
+    emit(s, text, (long long)length);
+    if (step->flags & ZL_STEP_LEFT)
+        emitFill(s, ' ', fill);
+}
+
+/* A rendered number laid out in its field: the fill goes before it, behind
+ * it, or as zeros behind its sign and radix prefix (the first `head`
+ * characters); `zeros` more zeros stand at `zerosAt`, for a precision
+ * longer than the rendering. */
+typedef struct Number {
+    const char *text;
+    int length;
+    int head;
+    int zerosAt;
+    long long zeros;
+    int zeroFill;
+} Number;
+
+static void emitNumber(zlSprintfState *s, const zlFmtStep *step, Field field, Number n)
+{
+    long long total = n.length + n.zeros;
+    long long fill = field.width > total ? field.width - total : 0;
+    int left = (step->flags & ZL_STEP_LEFT) != 0;
+    int zeroFill = n.zeroFill && !left;
+    if (!left && !zeroFill)
+        emitFill(s, ' ', fill);
+    emit(s, n.text, n.head);
+    if (zeroFill)
+        emitFill(s, '0', fill);
+    emit(s, n.text + n.head, n.zerosAt - n.head);
+    emitFill(s, '0', n.zeros);
+    emit(s, n.text + n.zerosAt, n.length - n.zerosAt);
     if (left)
-        emitSpaces(s, fill);
+        emitFill(s, ' ', fill);
 }
 
-static int hasFlag(const zlFmtPiece *piece, int flag)
+/* The sign, then "0x" or "0X" of a hexadecimal rendering. */
+static int headOf(const char *text, int isHex)
 {
-    return zlFmtFlags(piece) != NULL && strchr(zlFmtFlags(piece), flag) != NULL;
+    int head = text[0] == '-' || text[0] == '+' || text[0] == ' ';
+    if (isHex && text[head] == '0' && (text[head + 1] == 'x' || text[head + 1] == 'X'))
+        head += 2;
+    return head;
 }
 
-static void printInt64(zlSprintfState *s, const zlFmtPiece *piece, Field field, int64_t value)
+static int isHexLetter(char letter)
 {
-    int flags = hasFlag(piece, '-') ? ZL_CVT_LEFT : hasFlag(piece, '0') ? ZL_CVT_ZERO_FILL : 0;
-    flags |= hasFlag(piece, '+') ? ZL_CVT_PLUS : hasFlag(piece, ' ') ? ZL_CVT_SPACE : 0;
-    flags |= hasFlag(piece, '#') ? ZL_CVT_ALTERNATE : 0;
+    return letter == 'x' || letter == 'X' || letter == 'p';
+}
+
+/* A precision past the cap is rendered at the cap; the rest are zeros. */
+static int cappedPrecision(int precision, int cap, long long *zeros)
+{
+    *zeros = precision > cap ? (long long)precision - cap : 0;
+    return precision > cap ? cap : precision;
+}
+
+static void printInt64(zlSprintfState *s, const zlFmtStep *step, Field field, int64_t value)
+{
+    int flags = (step->flags & ZL_STEP_PLUS) ? ZL_CVT_PLUS : (step->flags & ZL_STEP_SPACE) ? ZL_CVT_SPACE : 0;
+    flags |= (step->flags & ZL_STEP_ALTERNATE) ? ZL_CVT_ALTERNATE : 0;
     int radix = 10;
-    switch (zlFmtConversion(piece)[1]) {
+    switch (step->letter) {
     case 'u':
         flags |= ZL_CVT_UNSIGNED;
         break;
@@ -213,117 +265,119 @@ static void printInt64(zlSprintfState *s, const zlFmtPiece *piece, Field field, 
     default:
         break;
     }
+    Number n = {0};
+    int precision = cappedPrecision(field.precision < 0 ? 1 : field.precision, INTEGER_PRECISION_CAP, &n.zeros);
     uint64_t bits = (uint64_t)value;
-    emitText(s, zlCvtInt64ToText((uint32_t)bits, (uint32_t)(bits >> 32), radix,
-                                 field.width < 0 ? 0 : field.width,
-                                 field.precision < 0 ? 1 : field.precision, flags));
+    n.text = zlCvtInt64ToText((uint32_t)bits, (uint32_t)(bits >> 32), radix, 0, precision, flags);
+    n.length = (int)strlen(n.text);
+    n.head = n.zerosAt = headOf(n.text, radix == 16);
+    /* The converter fills with zeros whether or not a precision is given. */
+    n.zeroFill = (step->flags & ZL_STEP_ZERO) != 0;
+    emitNumber(s, step, field, n);
 }
 
-/* Rebuilds the conversion as a runtime format at the scratch buffer's
- * start; returns its length. */
-static int rebuildFormat(const zlFmtPiece *piece, Field field, int isPointer)
+static void printReal(zlSprintfState *s, const zlFmtStep *step, Field field, double value)
 {
-    const char *flags = zlFmtFlags(piece) == NULL ? "" : zlFmtFlags(piece);
-    const char *letters = isPointer ? "lx" : zlFmtConversion(piece);
-    const char *alternate = isPointer && strchr(flags, '#') == NULL ? "#" : "";
-    char width[16] = "";
-    char precision[16] = "";
-    if (field.width > 0)
-        snprintf(width, sizeof width, "%d", field.width);
-    if (field.precision == 0)
-        strcpy(precision, ".");
-    else if (field.precision > 0)
-        snprintf(precision, sizeof precision, ".%d", field.precision);
-    int length = snprintf(NULL, 0, "%%%s%s%s%s%s", flags, alternate, width, precision, letters);
-    zlStaticBufReserve(&scratch, (size_t)length + 1);
-    return snprintf(scratch.text, (size_t)length + 1, "%%%s%s%s%s%s", flags, alternate, width,
-                    precision, letters);
+    char text[RENDER_SIZE];
+    Number n = {text, 0, 0, 0, 0, 0};
+    int precision = cappedPrecision(field.precision, REAL_PRECISION_CAP, &n.zeros);
+    n.length = snprintf(text, sizeof text, step->text, precision, value);
+    if (n.length < 0 || n.length >= RENDER_SIZE)
+        n.length = n.length < 0 ? 0 : RENDER_SIZE - 1;
+    int finite = isfinite(value);
+    /* %g drops trailing zeros unless # keeps them. */
+    if (!finite || ((step->letter == 'g' || step->letter == 'G') && !(step->flags & ZL_STEP_ALTERNATE)))
+        n.zeros = 0;
+    n.head = headOf(text, 0);
+    const char *exponent = strpbrk(text, "eE");
+    n.zerosAt = exponent != NULL ? (int)(exponent - text) : n.length;
+    /* Infinity and NaN are filled with spaces. */
+    n.zeroFill = (step->flags & ZL_STEP_ZERO) && finite;
+    emitNumber(s, step, field, n);
 }
 
-/* Renders one value with the rebuilt format behind it in the scratch
- * buffer, which grows to the text's whole length first. */
-#define RENDER_NUMBER(s, formatLength, value)                                               \
-    do {                                                                                    \
-        int textLength = snprintf(NULL, 0, scratch.text, value);                            \
-        zlStaticBufReserve(&scratch, (size_t)(formatLength) + 1 + (size_t)textLength + 1);  \
-        char *text = scratch.text + (formatLength) + 1;                                     \
-        snprintf(text, (size_t)textLength + 1, scratch.text, value);                        \
-        emit((s), text, textLength);                                                        \
-    } while (0)
-
-static void printNumber(zlSprintfState *s, const zlFmtPiece *piece, Field field, int argClass,
-                        Value value)
+/* int, short, long and pointer through the runtime's formatter. */
+static void printInteger(zlSprintfState *s, const zlFmtStep *step, Field field, Value value)
 {
-    int formatLength = rebuildFormat(piece, field, argClass == ZL_FMT_POINTER);
-    switch (argClass) {
-    case ZL_FMT_DOUBLE:
-        RENDER_NUMBER(s, formatLength, value.real);
-        break;
+    char text[RENDER_SIZE];
+    Number n = {text, 0, 0, 0, 0, 0};
+    int precision = cappedPrecision(field.precision, INTEGER_PRECISION_CAP, &n.zeros);
+    switch (step->argClass) {
     case ZL_FMT_LONG:
-        RENDER_NUMBER(s, formatLength, (long)value.integer);
+        n.length = snprintf(text, sizeof text, step->text, precision, (long)value.integer);
         break;
     case ZL_FMT_SHORT:
-        RENDER_NUMBER(s, formatLength, (int)(short)value.integer);
+        n.length = snprintf(text, sizeof text, step->text, precision, (int)(short)value.integer);
         break;
     case ZL_FMT_POINTER:
-        RENDER_NUMBER(s, formatLength, (unsigned long)(uintptr_t)value.pointer);
+        n.length = snprintf(text, sizeof text, step->text, precision, (unsigned long)(uintptr_t)value.pointer);
         break;
     default:
-        RENDER_NUMBER(s, formatLength, (int)value.integer);
+        n.length = snprintf(text, sizeof text, step->text, precision, (int)value.integer);
         break;
     }
+    if (n.length < 0)
+        n.length = 0;
+    n.head = n.zerosAt = headOf(text, isHexLetter(step->letter));
+    /* A precision turns the zero fill off, as in C. */
+    n.zeroFill = (step->flags & ZL_STEP_ZERO) && field.precision < 0;
+    emitNumber(s, step, field, n);
 }
 
-static void printConversion(zlSprintfState *s, const zlFmtPiece *piece)
+static void printConversion(zlSprintfState *s, const zlFmtStep *step)
 {
-    int argClass = valueClass(piece);
-    Field field = {zlFmtWidth(piece), piece->precision};
-    if (zlFmtClass(piece) & ZL_FMT_WIDTH_ARG)
-        field.width = amountArgument(s, zlFmtWidth(piece));
-    if (zlFmtClass(piece) & ZL_FMT_PRECISION_ARG)
-        field.precision = amountArgument(s, piece->precision);
-    Value value = conversionValue(s, piece);
-    switch (argClass) {
+    Field field = {step->width, step->precision};
+    if (step->amountBits & ZL_FMT_WIDTH_ARG)
+        field.width = amountArgument(s, step->width);
+    if (step->amountBits & ZL_FMT_PRECISION_ARG)
+        field.precision = amountArgument(s, step->precision);
+    Value value = conversionValue(s, step);
+    switch (step->argClass) {
     case ZL_FMT_COUNT:
     case ZL_FMT_COUNT_SHORT:
     case ZL_FMT_COUNT_LONG:
-        storeRoomLeft(s, argClass, value.pointer);
+        storeRoomLeft(s, step->argClass, value.pointer);
         break;
     case ZL_FMT_CHAR: {
         char text[2] = {(char)value.integer, '\0'};
-        printText(s, piece, field, text);
+        printText(s, step, field, text);
         break;
     }
     case ZL_FMT_STRING:
-        printText(s, piece, field, value.pointer);
+        printText(s, step, field, value.pointer);
         break;
     case ZL_FMT_INT64:
-        printInt64(s, piece, field, value.integer);
+        printInt64(s, step, field, value.integer);
+        break;
+    case ZL_FMT_DOUBLE:
+        printReal(s, step, field, value.real);
         break;
     default:
-        printNumber(s, piece, field, argClass, value);
+        printInteger(s, step, field, value);
         break;
     }
 }
 
-static int handlePiece(const zlFmtPiece *piece, void *arg)
+/* One walk over the program: 0 when it met a fault. */
+static int runSteps(zlSprintfState *s, const zlFmtProgram *program)
 {
-    zlSprintfState *s = arg;
-    switch (zlFmtKind(piece)) {
-    case ZL_FMT_LITERAL:
-        if (s->secondPass || !s->positional)
-            emitText(s, zlFmtText(piece));
-        return 1;
-    case ZL_FMT_CONVERSION:
-        if (!s->secondPass && zlFmtArgPos(piece) > 0)
-            recordConversion(s, piece);
-        else
-            printConversion(s, piece);
-        return 1;
-    default:
-        s->invalid = 1;
-        return 0;
+    for (const zlFmtStep *step = program->steps; step < program->steps + program->count; ++step) {
+        switch (step->kind) {
+        case ZL_FMT_LITERAL:
+            if (s->secondPass || !s->positional)
+                emit(s, step->text, step->length);
+            break;
+        case ZL_FMT_CONVERSION:
+            if (!s->secondPass && step->argPos > 0)
+                recordConversion(s, step);
+            else
+                printConversion(s, step);
+            break;
+        default:
+            return 0;
+        }
     }
+    return 1;
 }
 
 /* ---- entry points ---- */
@@ -337,21 +391,29 @@ int zlVsnprintfSize(char *buffer, int size, int *needed, const char *format, va_
 {
     if (buffer == NULL || size < 1 || format == NULL)
         return -1;
-    zlSprintfState *s = &(zlSprintfState){.buffer = buffer, .limit = size - 1};
-    buffer[0] = '\0';
+    const zlFmtProgram *program = zlFmtProgramFor(format);
+    /* Only the counters start cleared: the tables are big and cleared as
+     * far as they are used. */
+    zlSprintfState state;
+    zlSprintfState *s = &state;
+    s->buffer = buffer;
+    s->limit = size - 1;
+    s->count = 0;
+    s->positional = s->secondPass = s->fetched = s->highest = s->overflow = s->cleared = 0;
     va_copy(s->args, args);
-    zlFmtParse(format, handlePiece, s);
-    if (s->positional && !s->invalid) {
+    int invalid = !runSteps(s, program);
+    if (s->positional && !invalid) {
         s->secondPass = 1;
         s->count = 0;
         s->overflow = 0;
-        zlFmtParse(format, handlePiece, s);
+        runSteps(s, program);
     }
     va_end(s->args);
+    zlFmtProgramDone(program);
     terminate(s);
     if (needed != NULL)
-        *needed = s->count + 1;
-    if (s->invalid)
+        *needed = s->count < INT_MAX ? (int)s->count + 1 : INT_MAX;
+    if (invalid)
         zlRaiseMsg(ZL_EXC_POSTCONDITION, zlMsgLocRoutine("zlSprintf"), zlMsgZllib(), MSG_BAD_FORMAT,
                    format);
     return s->count < size ? 0 : -1;
@@ -389,11 +451,15 @@ const char *zlVsprintfStatic(const char *format, va_list args)
     zlStaticBufReserve(&working, STATIC_START);
     int needed = 0;
     /* The result goes apart from the previous one, which may be an
-     * argument. */
-    while (zlVsnprintfSize(working.text, (int)working.size, &needed, format, args) == -1)
-        zlStaticBufReserve(&working, 2 * (size_t)needed);
+     * argument. A result that no int can count stays cut at the largest
+     * buffer an int can size. */
+    while (zlVsnprintfSize(working.text, (int)working.size, &needed, format, args) == -1 &&
+           working.size < INT_MAX) {
+        size_t grown = 2 * (size_t)needed;
+        zlStaticBufReserve(&working, grown < INT_MAX ? grown : INT_MAX);
+    }
     zlStaticBufReserve(&result, working.size);
-    memcpy(result.text, working.text, (size_t)needed);
+    memcpy(result.text, working.text, strlen(working.text) + 1);
     return result.text;
 }
 

@@ -22,6 +22,7 @@ typedef struct zlMsgFileData {
     int32_t count;
     zlMsgIndexEntry *index;
     int32_t *header; /* ZL_MSGCAT_HEADER_WORDS words */
+    long size;       /* bytes behind the portable header: what an offset may reach */
 } zlMsgFileData;
 
 typedef struct zlMsgFile {

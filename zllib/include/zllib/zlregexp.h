@@ -49,6 +49,11 @@ typedef struct zlRegexpT {
     char anchored;      /* 1: matches begin at the start of the subject */
     const char *required; /* not NULL: a literal every match contains */
     int32_t requiredLength;
+    /* Where else a match can begin: the first characters it can take (bit
+     * 0: at the end of the subject), and whether it can begin at the
+     * subject's start whatever stands there. */
+    unsigned char startSet[32];
+    char startsAtStart;
     unsigned char program[];
 } zlRegexpT;
 

@@ -1,0 +1,48 @@
+/* A printf format taken apart once: the pieces the format parser hands
+ * over, in order, kept in one block so that formatting the same format
+ * again does not parse it again. */
+#ifndef ZLLIB_SRC_ZLFMTPROG_H
+#define ZLLIB_SRC_ZLFMTPROG_H
+
+#include <stddef.h>
+
+/* Flag characters of a conversion. */
+enum {
+    ZL_STEP_LEFT = 1,      /* - */
+    ZL_STEP_ZERO = 2,      /* 0 */
+    ZL_STEP_PLUS = 4,      /* + */
+    ZL_STEP_SPACE = 8,     /* space */
+    ZL_STEP_ALTERNATE = 16 /* # */
+};
+
+typedef struct zlFmtStep {
+    int kind;       /* ZL_FMT_LITERAL, ZL_FMT_CONVERSION or ZL_FMT_INVALID */
+    int argClass;   /* the value's class, without the argument bits */
+    int amountBits; /* ZL_FMT_WIDTH_ARG and ZL_FMT_PRECISION_ARG */
+    int argPos;     /* as the parser gives them */
+    int width;
+    int precision;
+    int flags;      /* ZL_STEP_* */
+    char letter;    /* the conversion letter */
+    /* A literal's text, or a numeric conversion rebuilt for the runtime
+     * without its width: "%", the flags, ".*" and the letters ("#lx" for
+     * a pointer). */
+    const char *text;
+    int length;
+} zlFmtStep;
+
+typedef struct zlFmtProgram {
+    const char *source; /* the address it was made from */
+    char *format;       /* a copy of the text it was made from */
+    int count;
+    int cached;   /* 0: the caller frees it after use */
+    zlFmtStep steps[];
+} zlFmtProgram;
+
+/* The program of the format, from the cache when the same text at the same
+ * address was seen before. */
+const zlFmtProgram *zlFmtProgramFor(const char *format);
+/* Frees a program that the cache does not keep. */
+void zlFmtProgramDone(const zlFmtProgram *program);
+
+#endif

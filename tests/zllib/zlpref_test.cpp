@@ -12,6 +12,7 @@
 #include "zllib/zlpref.h"
 #include "zllib/zlstring.h"
 #include "zllib/zlwdir.h"
+#include "zlfailingreads.h"
 #include "zlfstest.h"
 #include "zltest.h"
 
@@ -236,6 +237,61 @@ TEST_F(ZlPref, AFailedWriteLeavesTheOldFile)
     zlPrefSet(ui, "width", ZL_INT_VALUE(99));
     EXPECT_NE(zlPrefWrite(ui, name.c_str(), 0), 0);
     EXPECT_EQ(readAll(tree / "keep.ini"), "ui.width 12\n");
+}
+
+TEST_F(ZlPref, AReadErrorInTheOldFileFailsTheWriteAndLeavesTheFile)
+{
+    const std::string old = "| kept comment\nui.width 12\nui.height 5\n";
+    std::string name = file("broken.ini", old);
+    zlPrefSet(ui, "width", ZL_INT_VALUE(99));
+    {
+        zltest::FailingReads failing(tree / "broken.ini", 15); // the comment, then EIO
+        EXPECT_NE(zlPrefWrite(ui, name.c_str(), 0), 0);
+    }
+    EXPECT_EQ(readAll(tree / "broken.ini"), old);
+    EXPECT_FALSE(std::filesystem::exists(tree / "broken.tmp"));
+}
+
+TEST_F(ZlPref, PreferencesWithoutAValueKeepTheirLines)
+{
+    zlPrefAddEntry(ui, "scale", &zlFloatVT, nullptr, nullptr);
+    zlPrefAddEntry(ui, "size", &zlInt64VT, nullptr, nullptr);
+    std::string name = file("novalue.ini", "ui.scale 1.5\nui.size 7\nui.width 1\n");
+    zlPrefSet(ui, "width", ZL_INT_VALUE(2));
+    EXPECT_EQ(zlPrefWrite(ui, name.c_str(), 0), 0);
+    EXPECT_EQ(readAll(tree / "novalue.ini"), "ui.scale 1.5\nui.size 7\nUI.width 2\n");
+    EXPECT_FALSE(std::filesystem::exists(tree / "novalue.tmp"));
+}
+
+TEST_F(ZlPref, TheWriterRewritesOnlyLinesTheReaderTakes)
+{
+    // A form feed is no blank to the reader: this line sets "\fui", not ui's width.
+    const std::string old = "\fui.width 12\n";
+    std::string name = file("blanks.ini", old);
+    zlPrefLoadDB(ui, name.c_str(), nullptr, nullptr);
+    EXPECT_FALSE(zlPrefIsSet(ui, "width"));
+    zlPrefSet(ui, "width", ZL_INT_VALUE(640));
+    ASSERT_EQ(zlPrefWrite(ui, name.c_str(), 1), 0);
+    EXPECT_EQ(readAll(tree / "blanks.ini"), old + "UI.Width 640\n");
+}
+
+// Sorted record lists still live after a value of a line naming its
+// database failed to convert.
+int listsLeftByAFailedOwnLine(const std::string &file)
+{
+    zlPrefDB *database = zlPrefDBOpen("leak");
+    zlPrefAddEntry(database, "count", &zlIntVT, nullptr, ZL_INT_VALUE(1));
+    int argc = 0;
+    zlPrefInit(file.c_str(), &argc, nullptr);
+    return zltest::liveBlocks("zlSymArray");
+}
+
+TEST_F(ZlPref, AFailedOwnLineFreesTheRecordList)
+{
+    zltest::useFreshProcesses();
+    zltest::ScopedEnv debug("ZL_MEMDBG", "1");
+    std::string name = file("bad.ini", "leak.count many\n");
+    EXPECT_EXIT(std::exit(listsLeftByAFailedOwnLine(name)), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ZlPref, FindAddAndResetRaiseAndRestore)

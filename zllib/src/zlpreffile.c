@@ -339,11 +339,18 @@ static void applyOne(zlPrefDB *target, const zlPref *source, int ownPass)
     pref->line = source->line;
 }
 
+/* The own-database pass raises out of the loop: the list is freed first. */
 static void applyDatabase(zlPrefDB *target, zlPrefDB *source, int ownPass)
 {
     zlPref **prefs = zlPrefSorted(source);
-    for (zlPref **p = prefs; *p != NULL; ++p)
-        applyOne(target, *p, ownPass);
+    zlExcBlock block;
+    ZL_TRY(block, ZL_EXC_ALL) {
+        for (zlPref **p = prefs; *p != NULL; ++p)
+            applyOne(target, *p, ownPass);
+    } ZL_CATCH(block) {
+        zlMemFree(prefs);
+        zlExcReraise();
+    } ZL_END_TRY(block);
     zlMemFree(prefs);
 }
 
@@ -501,12 +508,29 @@ static void writeLine(WriteJob *job)
         job->ok = 0;
 }
 
+/* A copy without the blanks the line reader skips, so the writer matches
+ * exactly the lines the reader takes. */
+static zlString trimBlanks(const char *text)
+{
+    const char *start = skipWhite(text);
+    size_t length = strlen(start);
+    while (length > 0 && strchr(WHITE, start[length - 1]) != NULL)
+        --length;
+    zlString copy = zlStrAlloc(length + 1);
+    memcpy(copy, start, length);
+    copy[length] = '\0';
+    return copy;
+}
+
 static void rewriteOldLine(WriteJob *job, const char *text)
 {
-    zlString trimmed = zlStrDupTrim(text);
+    zlString trimmed = trimBlanks(text);
     PrefLine line;
     zlPref *pref = prefOfLine(job->database, trimmed, &line);
     zlStrBufClear(job->line);
+    /* A preference without a value has nothing to write: the user's line stays. */
+    if (pref != NULL && !zlPrefHoldsValue(pref))
+        pref = NULL;
     if (pref == NULL) {
         zlStrBufAppend(job->line, trimmed);
     } else {
@@ -531,9 +555,13 @@ static void rewriteOldLine(WriteJob *job, const char *text)
 static void writeLines(void *arg)
 {
     WriteJob *job = arg;
-    if (job->old != NULL)
-        for (const char *text; (text = zlReadLine(job->old)) != NULL;)
-            rewriteOldLine(job, text);
+    if (job->old == NULL)
+        return;
+    for (const char *text; (text = zlReadLine(job->old)) != NULL;)
+        rewriteOldLine(job, text);
+    /* Lines past a read error would be lost. */
+    if (zlUrlFerror(job->old))
+        job->ok = 0;
 }
 
 static int tempNameOf(const char *file, char *temp)
@@ -550,7 +578,8 @@ static void appendUnwritten(WriteJob *job, int withDatabasePrefix)
 {
     zlPref **prefs = zlPrefSorted(job->database);
     for (zlPref **p = prefs; *p != NULL; ++p) {
-        if (zlHashGet(job->written, (*p)->key) != NULL || !((*p)->flags & ZL_PREF_SET))
+        if (zlHashGet(job->written, (*p)->key) != NULL || !((*p)->flags & ZL_PREF_SET) ||
+            !zlPrefHoldsValue(*p))
             continue;
         zlStrBufClear(job->line);
         appendPrefLine(job->line, *p, job->database, withDatabasePrefix, (*p)->name);

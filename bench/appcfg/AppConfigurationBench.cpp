@@ -10,6 +10,7 @@
 #include <libxml/parser.h>
 
 #include <map>
+#include <string>
 
 namespace {
 
@@ -71,9 +72,13 @@ void BM_SaveUserDirectory(benchmark::State& state) {
   FullConfiguration files;
   Kvn::iAppConfiguration store;
   store.Load();
-  Kvn::ConfigProperty gridOn{"GRIDON", {}, {"0"}, {}, {}};
+  // The two texts are made once: assigning a literal here trips GCC 12's
+  // false -Wrestrict report at -O3.
+  const std::string on = "1";
+  const std::string off = "0";
+  Kvn::ConfigProperty gridOn{"GRIDON", {}, {off}, {}, {}};
   for (auto _ : state) {
-    gridOn.values[0] = gridOn.values[0] == "0" ? "1" : "0";
+    gridOn.values[0] = gridOn.values[0] == off ? on : off;
     store.SetProperty(gridOn);
     benchmark::DoNotOptimize(store.Save());
   }

@@ -95,10 +95,13 @@ zlHostDir *zlHostOpenDir(const char *directory)
     return (zlHostDir *)opendir(host[0] == '\0' ? "." : host);
 }
 
-const char *zlHostReadDir(zlHostDir *dir)
+const char *zlHostReadDir(zlHostDir *dir, int *isDirectory)
 {
     const struct dirent *entry = readdir((DIR *)dir);
-    return entry == NULL ? NULL : entry->d_name;
+    if (entry == NULL)
+        return NULL;
+    *isDirectory = entry->d_type == DT_DIR ? 1 : entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK ? -1 : 0;
+    return entry->d_name;
 }
 
 int zlHostStatEntry(zlHostDir *dir, const char *name, struct stat *status)

@@ -32,7 +32,10 @@ int zlHostGetCwd(int drive, char *buffer, size_t size);
 
 /* Directory streams: NULL at the end of the listing. */
 zlHostDir *zlHostOpenDir(const char *directory);
-const char *zlHostReadDir(zlHostDir *dir);
+/* *isDirectory gets what the listing itself tells of the entry: 1 a
+ * directory, 0 something else, -1 unknown (a symbolic link, or a file
+ * system that does not say) so only a status can tell. */
+const char *zlHostReadDir(zlHostDir *dir, int *isDirectory);
 /* The status of an entry of the open directory, symbolic links followed. */
 int zlHostStatEntry(zlHostDir *dir, const char *name, struct stat *status);
 void zlHostCloseDir(zlHostDir *dir);

@@ -5,9 +5,9 @@
 
 namespace kvconfig {
 
-// Writes the document, indented, to a temporary file beside the target and
-// renames it over the target, so that a failed write leaves the old file as
-// it was. The path is a system path text.
+// Writes the document, indented, through the platform's file rewrite, so
+// that a failed write leaves the old file as it was. The path is a system
+// path text.
 bool WriteXmlAtomically(xmlDoc* doc, const std::string& systemPath);
 
 }  // namespace kvconfig

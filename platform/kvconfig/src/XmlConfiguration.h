@@ -12,8 +12,10 @@
 //   </configuration>
 //
 // Texts are attributes so that blanks inside them survive the re-indenting
-// done on every write.
+// done on every write; a text XML cannot carry is escaped (XmlText.h).
 #include <kvconfig/KvConfiguration.h>
+
+#include "XmlKeyIndex.h"
 
 #include <libxml/tree.h>
 
@@ -53,16 +55,17 @@ private:
 
   XmlConfiguration(DocPtr doc, std::string filePath);
 
-  xmlNode* FindKey(const std::string& keyPath) const;
+  xmlNode* FindKey(const std::string& keyPath);
   xmlNode* GetOrAddKey(const std::string& keyPath);
-  static xmlNode* FindValueOrList(xmlNode* key, const std::string& name);
-  static xmlNode* FindElement(xmlNode* key, const std::string& tag, const std::string& name);
+  xmlNode* FindValueOrList(const std::string& keyPath, const std::string& name);
+  xmlNode* FindElement(const std::string& keyPath, const std::string& tag, const std::string& name);
   // Puts the entry where an old one was, or at the end of the key.
   void Store(const std::string& keyPath, xmlNode* old, xmlNode* entry);
   void Drop(xmlNode* entry);
 
   DocPtr doc_;
   std::string filePath_;
+  XmlKeyIndex index_;
   bool changed_ = false;
 };
 

@@ -3,15 +3,23 @@
 // loading one database and rewriting a file in place.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "zllib/zlcmd.h"
 #include "zllib/zlpref.h"
 #include "zllib/zlstring.h"
 #include "zllib/zlwdir.h"
+#include "InjectedFaults.h"
 #include "zlfailingreads.h"
 #include "zlfstest.h"
 #include "zltest.h"
@@ -24,6 +32,11 @@ std::string readAll(const std::filesystem::path &path)
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+size_t entriesIn(const std::filesystem::path &folder)
+{
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
 }
 
 int intValue(zlPrefDB *database, const char *name)
@@ -220,7 +233,7 @@ TEST_F(ZlPref, WritingRewritesKnownLinesInPlaceAndAppendsTheRest)
                                         "height 480\n"
                                         "|5.0 UI.trace Yes\n"
                                         "UI.title \"a | b\"\n");
-    EXPECT_FALSE(std::filesystem::exists(tree / "w.tmp"));
+    EXPECT_EQ(entriesIn(tree.root()), 1u);
 
     // What was written reads back.
     zlPrefReset(ui, "width");
@@ -230,13 +243,58 @@ TEST_F(ZlPref, WritingRewritesKnownLinesInPlaceAndAppendsTheRest)
     EXPECT_STREQ(static_cast<char *>(zlPrefValue(ui, "title")), "a | b");
 }
 
+// Each way the write can fail part-way: reported, and the old file kept.
 TEST_F(ZlPref, AFailedWriteLeavesTheOldFile)
 {
-    std::string name = file("keep.ini", "ui.width 12\n");
-    tree.dir("keep.tmp"); // the temporary file cannot be made
+    const std::string old = "ui.width 12\n";
+    std::string name = file("keep.ini", old);
     zlPrefSet(ui, "width", ZL_INT_VALUE(99));
-    EXPECT_NE(zlPrefWrite(ui, name.c_str(), 0), 0);
-    EXPECT_EQ(readAll(tree / "keep.ini"), "ui.width 12\n");
+    zlPrefSet(ui, "title", (zlValue)std::string(64 * 1024, 'x').c_str());
+    auto save = [&] { return zlPrefWrite(ui, name.c_str(), 0) == 0; };
+    const std::vector<std::pair<const char *, std::function<bool()>>> faults = {
+        {"fsync", [&] { kvtest::InjectedFault fault("fsync", EIO); return save(); }},
+        {"rename", [&] { kvtest::InjectedFault fault("rename", EIO); return save(); }},
+        {"fclose", [&] { kvtest::InjectedFault fault("fclose", ENOSPC); return save(); }},
+        {"file size", [&] { kvtest::FileSizeLimit limit(4096); return save(); }},
+        {"read-only folder", [&] {
+             std::filesystem::permissions(tree.root(), std::filesystem::perms::owner_read |
+                                                           std::filesystem::perms::owner_exec);
+             const bool saved = kvtest::RunUnprivileged([&] { return save() ? 1 : 0; }) != 0;
+             std::filesystem::permissions(tree.root(), std::filesystem::perms::owner_all);
+             return saved;
+         }},
+    };
+    for (const auto &[fault, run] : faults) {
+        EXPECT_FALSE(run()) << fault;
+        EXPECT_EQ(readAll(tree / "keep.ini"), old) << fault;
+        EXPECT_EQ(entriesIn(tree.root()), 1u) << fault;
+    }
+}
+
+// Two processes saving one file at once: every save reported done is
+// whole, and nothing is left beside the file.
+TEST_F(ZlPref, TwoProcessesSavingAtOnceEachWriteWholeFiles)
+{
+    std::string name = file("shared.ini", "| shared\nui.width 1\n");
+    auto saver = [&](int width) {
+        pid_t child = fork();
+        if (child == 0) {
+            zlPrefSet(ui, "width", ZL_INT_VALUE(width));
+            int failed = 0;
+            for (int round = 0; round < 200; ++round)
+                failed += zlPrefWrite(ui, name.c_str(), 0) != 0;
+            _exit(failed == 0 ? 0 : 1);
+        }
+        return child;
+    };
+    for (pid_t child : {saver(111), saver(222)}) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const std::string content = readAll(tree / "shared.ini");
+    EXPECT_TRUE(content == "| shared\nUI.width 111\n" || content == "| shared\nUI.width 222\n") << content;
+    EXPECT_EQ(entriesIn(tree.root()), 1u);
 }
 
 TEST_F(ZlPref, AReadErrorInTheOldFileFailsTheWriteAndLeavesTheFile)
@@ -249,7 +307,7 @@ TEST_F(ZlPref, AReadErrorInTheOldFileFailsTheWriteAndLeavesTheFile)
         EXPECT_NE(zlPrefWrite(ui, name.c_str(), 0), 0);
     }
     EXPECT_EQ(readAll(tree / "broken.ini"), old);
-    EXPECT_FALSE(std::filesystem::exists(tree / "broken.tmp"));
+    EXPECT_EQ(entriesIn(tree.root()), 1u);
 }
 
 TEST_F(ZlPref, PreferencesWithoutAValueKeepTheirLines)
@@ -260,7 +318,7 @@ TEST_F(ZlPref, PreferencesWithoutAValueKeepTheirLines)
     zlPrefSet(ui, "width", ZL_INT_VALUE(2));
     EXPECT_EQ(zlPrefWrite(ui, name.c_str(), 0), 0);
     EXPECT_EQ(readAll(tree / "novalue.ini"), "ui.scale 1.5\nui.size 7\nUI.width 2\n");
-    EXPECT_FALSE(std::filesystem::exists(tree / "novalue.tmp"));
+    EXPECT_EQ(entriesIn(tree.root()), 1u);
 }
 
 TEST_F(ZlPref, TheWriterRewritesOnlyLinesTheReaderTakes)

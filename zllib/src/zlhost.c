@@ -13,6 +13,7 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <win32/filerewrite_c.h>
 #include <win32/module_c.h>
 #include <win32/paths_c.h>
 
@@ -123,6 +124,11 @@ FILE *zlHostFopen(const char *path, const char *mode)
 {
     char host[PATH_MAX];
     return mapped(path, host) != 0 ? NULL : fopen(host, mode);
+}
+
+int zlHostRewriteFile(const char *path, int (*write)(FILE *out, void *context), void *context)
+{
+    return kvRewriteFile(path, write, context);
 }
 
 int zlHostMkdir(const char *path)

@@ -20,6 +20,10 @@ int zlHostRmdir(const char *path);
 int zlHostRename(const char *from, const char *to);
 int zlHostChdir(const char *path);
 FILE *zlHostFopen(const char *path, const char *mode);
+/* Rewrites a file through the platform's one rewrite (kvRewriteFile: a
+ * unique temporary file, flushed and renamed over the file): 0, or -1 with
+ * errno set and the old file untouched. */
+int zlHostRewriteFile(const char *path, int (*write)(FILE *out, void *context), void *context);
 int zlHostMkdir(const char *path);
 /* Creates an empty file that must not exist yet (EEXIST when it does). */
 int zlHostCreateExclusive(const char *path);

@@ -498,7 +498,9 @@ typedef struct WriteJob {
     zlHashTable *written;
     zlStrBuf *line;
     zlStrBuf *value;
+    int withDatabasePrefix;
     int ok;
+    errorObject *caught; /* a raise while writing, raised again once the rewrite is over */
 } WriteJob;
 
 static void writeLine(WriteJob *job)
@@ -552,29 +554,7 @@ static void rewriteOldLine(WriteJob *job, const char *text)
     writeLine(job);
 }
 
-static void writeLines(void *arg)
-{
-    WriteJob *job = arg;
-    if (job->old == NULL)
-        return;
-    for (const char *text; (text = zlReadLine(job->old)) != NULL;)
-        rewriteOldLine(job, text);
-    /* Lines past a read error would be lost. */
-    if (zlUrlFerror(job->old))
-        job->ok = 0;
-}
-
-static int tempNameOf(const char *file, char *temp)
-{
-    char device[ZL_PATH_SIZE];
-    char directory[ZL_PATH_SIZE];
-    char name[ZL_PATH_SIZE];
-    return zlPathSplit(file, device, directory, name, NULL) == ZL_PATH_OK &&
-           zlPathMake(temp, device, directory, name, "tmp") == ZL_PATH_OK &&
-           strcmp(temp, file) != 0;
-}
-
-static void appendUnwritten(WriteJob *job, int withDatabasePrefix)
+static void appendUnwritten(WriteJob *job)
 {
     zlPref **prefs = zlPrefSorted(job->database);
     for (zlPref **p = prefs; *p != NULL; ++p) {
@@ -582,44 +562,62 @@ static void appendUnwritten(WriteJob *job, int withDatabasePrefix)
             !zlPrefHoldsValue(*p))
             continue;
         zlStrBufClear(job->line);
-        appendPrefLine(job->line, *p, job->database, withDatabasePrefix, (*p)->name);
+        appendPrefLine(job->line, *p, job->database, job->withDatabasePrefix, (*p)->name);
         writeLine(job);
     }
     zlMemFree(prefs);
 }
 
+static void writeLines(void *arg)
+{
+    WriteJob *job = arg;
+    if (job->old != NULL) {
+        for (const char *text; (text = zlReadLine(job->old)) != NULL;)
+            rewriteOldLine(job, text);
+        /* Lines past a read error would be lost. */
+        if (zlUrlFerror(job->old)) {
+            job->ok = 0;
+            return;
+        }
+    }
+    appendUnwritten(job);
+}
+
+/* The new content, into the rewrite's temporary file. */
+static int writeContent(FILE *out, void *arg)
+{
+    WriteJob *job = arg;
+    job->out = out;
+    return zlExcProtect(ZL_EXC_ALL, writeLines, job, &job->caught) && job->ok ? 0 : -1;
+}
+
 static int writeDatabase(zlPrefDB *database, const char *file, int withDatabasePrefix)
 {
-    char temp[ZL_PATH_SIZE];
-    if (file == NULL || strlen(file) >= ZL_PATH_MAX || !tempNameOf(file, temp))
+    if (file == NULL || strlen(file) >= ZL_PATH_MAX)
         return ZL_PATH_TOO_LONG;
-    FILE *out = zlHostFopen(temp, "w");
-    if (out == NULL)
-        return ZL_PATH_NO_WRITE;
     char located[ZL_PATH_SIZE];
     char found[ZL_PATH_SIZE];
     FILE *old = zlUrlFopen(file, "r");
     if (old == NULL)
         old = openPrefFile(file, located, found);
-    WriteJob job = {database, old, out,
+    WriteJob job = {database,
+                    old,
+                    NULL,
                     zlHashCreate(31, zlSymStHash, zlHashStrKeyEq, zlHashIdentityCopy, zlHashNoFree),
-                    zlStrBufNew(VALUE_BUFFER), zlStrBufNew(VALUE_BUFFER), 1};
-    errorObject *caught = NULL;
-    int completed = zlExcProtect(ZL_EXC_ALL, writeLines, &job, &caught);
-    if (completed)
-        appendUnwritten(&job, withDatabasePrefix);
+                    zlStrBufNew(VALUE_BUFFER),
+                    zlStrBufNew(VALUE_BUFFER),
+                    withDatabasePrefix,
+                    1,
+                    NULL};
+    int rewritten = zlHostRewriteFile(file, writeContent, &job) == 0;
     if (old != NULL)
         zlUrlFclose(old);
-    int closed = fclose(out) == 0;
     zlHashDestroy(job.written, zlHashNoFree);
     zlStrBufFree(job.line);
     zlStrBufFree(job.value);
-    int code = completed && job.ok && closed ? zlRename(temp, file) : ZL_PATH_NO_WRITE;
-    if (code != ZL_PATH_OK)
-        zlFileRemove(temp, ZL_KIND_FILE);
-    if (!completed)
-        zlRaise(ZL_EXC_POSTCONDITION, caught);
-    return code;
+    if (job.caught != NULL)
+        zlRaise(ZL_EXC_POSTCONDITION, job.caught);
+    return rewritten ? ZL_PATH_OK : ZL_PATH_NO_WRITE;
 }
 
 static int writeEach(void *database, void *key, void *file)

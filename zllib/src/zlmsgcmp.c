@@ -276,7 +276,8 @@ static int compileMessage(Compilation *c, const zlRegexpMatch *match, int firstL
 
 static int writeIndex(Compilation *c)
 {
-    qsort(c->index, (size_t)c->count, sizeof *c->index, compareEntries);
+    if (c->count > 0) /* an empty index may have no array at all */
+        qsort(c->index, (size_t)c->count, sizeof *c->index, compareEntries);
     for (int i = 1; i < c->count; ++i)
         if (c->index[i].number == c->index[i - 1].number &&
             report(c, ZL_MSGCMP_DUPLICATE, c->lines, c->index[i].number, "") != 0)

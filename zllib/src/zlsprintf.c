@@ -47,7 +47,8 @@ static void emit(zlSprintfState *s, const char *text, int length)
     if (!s->overflow) {
         int room = s->limit - s->count;
         int copied = length < room ? length : room;
-        memcpy(s->buffer + s->count, text, (size_t)copied);
+        if (copied > 0) /* an empty text may be a null one */
+            memcpy(s->buffer + s->count, text, (size_t)copied);
         s->buffer[s->count + copied] = '\0';
     }
     s->count += length;

@@ -116,28 +116,39 @@ static const char *closingQuote(const char *quote, const char *end)
     return NULL;
 }
 
+static zlString valueText(const PrefLine *line)
+{
+    zlString text = zlStrAlloc(line->valueLength + 1);
+    memcpy(text, line->value, line->valueLength);
+    text[line->valueLength] = '\0';
+    return text;
+}
+
+/* The catalogue is asked for first: it may raise too, and then nothing is
+ * held yet. */
+static ZL_NORETURN void raiseMalformed(int number, const PrefLine *line)
+{
+    zlMsgFile *messages = zlMsgZllib();
+    zlString text = valueText(line);
+    errorObject *error = zlErrBuild(NULL, messages, number, text);
+    zlStrFree(text);
+    zlRaise(ZL_EXC_POSTCONDITION, error);
+}
+
 /* The value text of a line into buffer; returns where its '|' comment
  * starts (NULL for none). An unquoted value loses the white space before
  * its comment, so a commented number still reads as a number. */
 static const char *lineValue(const PrefLine *line, zlStrBuf *buffer)
 {
     const char *end = line->value + line->valueLength;
-    zlString text = zlStrAlloc(line->valueLength + 1);
-    memcpy(text, line->value, line->valueLength);
-    text[line->valueLength] = '\0';
     if (line->value[0] == '"') {
         const char *close = closingQuote(line->value, end);
-        if (close == NULL) {
-            errorObject *error = zlErrBuild(NULL, zlMsgZllib(), MSG_NO_CLOSING_QUOTE, text);
-            zlStrFree(text);
-            zlRaise(ZL_EXC_POSTCONDITION, error);
-        }
+        if (close == NULL)
+            raiseMalformed(MSG_NO_CLOSING_QUOTE, line);
         const char *after = skipWhite(close + 1);
-        if (after < end && *after != '|') {
-            errorObject *error = zlErrBuild(NULL, zlMsgZllib(), MSG_AFTER_QUOTE, text);
-            zlStrFree(text);
-            zlRaise(ZL_EXC_POSTCONDITION, error);
-        }
+        if (after < end && *after != '|')
+            raiseMalformed(MSG_AFTER_QUOTE, line);
+        zlString text = valueText(line);
         zlStrBufClear(buffer);
         zlStrBufTokenQuoted(text, buffer, "");
         zlStrFree(text);
@@ -149,7 +160,6 @@ static const char *lineValue(const PrefLine *line, zlStrBuf *buffer)
         --length;
     zlStrBufClear(buffer);
     zlStrBufAppendN(buffer, line->value, (int)length);
-    zlStrFree(text);
     return comment;
 }
 
@@ -225,9 +235,18 @@ static zlPrefDB *fileDatabase(const char *key)
     return database;
 }
 
+/* The caught error is released even when building the report raises (a
+ * library without its catalogue). */
 static void reportUnusable(errorObject *caught, const char *file, int line)
 {
-    errorObject *report = zlErrBuild(zlMsgLocFileLine(file, line), zlMsgZllib(), MSG_UNUSABLE_VALUE);
+    errorObject *volatile report = NULL;
+    zlExcBlock block;
+    ZL_TRY(block, ZL_EXC_ALL) {
+        report = zlErrBuild(zlMsgLocFileLine(file, line), zlMsgZllib(), MSG_UNUSABLE_VALUE);
+    } ZL_CATCH(block) {
+        zlErrRelease(caught);
+        zlExcReraise();
+    } ZL_END_TRY(block);
     zlErrAppend(report, caught);
     zlErrDeliver(0, report);
 }
@@ -274,9 +293,18 @@ int zlPrefReadFile(const char *file)
     if (zlHashGet(filesRead, found) == NULL) {
         currentFile = located;
         zlStrBuf *value = zlStrBufNew(VALUE_BUFFER);
-        int number = 0;
-        for (const char *text; (text = zlReadLine(stream)) != NULL;)
-            readLine(text, ++number, value);
+        /* A report that cannot be made (no catalogue) raises out of the loop. */
+        zlExcBlock block;
+        ZL_TRY(block, ZL_EXC_ALL) {
+            int number = 0;
+            for (const char *text; (text = zlReadLine(stream)) != NULL;)
+                readLine(text, ++number, value);
+        } ZL_CATCH(block) {
+            zlStrBufFree(value);
+            currentFile = NULL;
+            zlUrlFclose(stream);
+            zlExcReraise();
+        } ZL_END_TRY(block);
         zlStrBufFree(value);
         currentFile = NULL;
         zlHashPut(filesRead, found, (void *)1);

@@ -198,12 +198,7 @@ TEST_F(PersistenceTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
       {"fclose", [&] { InjectedFault fault("fclose", EIO); return store_.Save(); }},
       {"rename", [&] { InjectedFault fault("rename", EIO); return store_.Save(); }},
       {"file size", [&] { FileSizeLimit limit(4096); return store_.Save(); }},
-      {"read-only folder", [&] {
-         std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-         const int saved = RunUnprivileged([&] { return store_.Save() ? 1 : 0; });
-         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-         return saved != 0;
-       }},
+      {"read-only folder", [&] { return RunInReadOnlyFolder(folder, [&] { return store_.Save() ? 1 : 0; }) != 0; }},
   };
   for (const auto& [name, save] : faults) {
     EXPECT_FALSE(save()) << name;

@@ -205,12 +205,7 @@ TEST_F(ConfigurationFileTest, FailedWriteKeepsTheOldFile) {
       {"fsync", [&] { kvtest::InjectedFault fault("fsync", EIO); return save(); }},
       {"rename", [&] { kvtest::InjectedFault fault("rename", EIO); return save(); }},
       {"file size", [&] { kvtest::FileSizeLimit limit(4096); return save(); }},
-      {"read-only folder", [&] {
-         std::filesystem::permissions(dir_.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-         const bool saved = kvtest::RunUnprivileged([&] { return save() ? 1 : 0; }) != 0;
-         std::filesystem::permissions(dir_.path(), std::filesystem::perms::owner_all);
-         return saved;
-       }},
+      {"read-only folder", [&] { return kvtest::RunInReadOnlyFolder(dir_.path(), [&] { return save() ? 1 : 0; }) != 0; }},
   };
   for (const auto& [name, run] : faults) {
     EXPECT_FALSE(run()) << name;
@@ -366,4 +361,52 @@ TEST_F(ConfigurationFileTest, ASaveThatChangesNothingWritesNothing) {
   EXPECT_EQ(after.st_ino, before.st_ino);
   EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
   EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+}
+
+// A configuration kept from an earlier use is not taken for a file that
+// changed since, whether replaced or edited in place.
+TEST_F(ConfigurationFileTest, AFileChangedSinceItWasWrittenIsReadAgain) {
+  auto writeThenRead = [&](const std::function<void()>& changeBehindTheBack) {
+    {
+      Held configuration(Dir());
+      configuration->WriteValue("K", "A", "mine");
+      EXPECT_TRUE(configuration.Release());
+    }
+    changeBehindTheBack();
+    std::vector<std::string> values;
+    std::vector<char> locks;
+    Held configuration(Dir());
+    configuration->ReadValues("K", "A", values, locks);
+    return values;
+  };
+  EXPECT_THAT(writeThenRead([&] { WriteConfiguration(R"(<key path="K"><value name="A" text="edit"/></key>)"); }),
+              ElementsAre("edit"));
+  EXPECT_THAT(writeThenRead([&] {
+                const std::string other = File().string() + ".other";
+                kvtest::WriteFile(other, "<?xml version=\"1.0\"?>\n<configuration><key path=\"K\">"
+                                         "<value name=\"A\" text=\"moved\"/></key></configuration>\n");
+                std::filesystem::rename(other, File());
+              }),
+              ElementsAre("moved"));
+  EXPECT_THAT(writeThenRead([&] { std::filesystem::remove(File()); }), IsEmpty());
+}
+
+// A hand-edited file may repeat a name: the first is read, and once it is
+// removed the next one is.
+TEST_F(ConfigurationFileTest, ARepeatedNameFindsTheFirstUntilItIsRemoved) {
+  WriteConfiguration(R"(<key path="K"><value name="A" text="1"/><value name="B" text="b"/><value name="A" text="2"/></key>)"
+                     R"(<key path="K"><value name="C" text="c"/></key>)");
+  Held configuration(Dir());
+  std::vector<std::string> values;
+  std::vector<char> locks;
+  configuration->ReadValues("K", "A", values, locks);
+  EXPECT_THAT(values, ElementsAre("1"));
+  EXPECT_TRUE(configuration->RemoveValue("K", "B"));
+  EXPECT_TRUE(configuration->RemoveValue("K", "A"));
+  configuration->ReadValues("K", "A", values, locks);
+  EXPECT_THAT(values, ElementsAre("2"));
+  // The first key emptied goes; the next of the same path is found.
+  EXPECT_TRUE(configuration->RemoveValue("K", "A"));
+  EXPECT_TRUE(configuration->ReadValues("K", "C", values, locks));
+  EXPECT_THAT(values, ElementsAre("c"));
 }

@@ -122,4 +122,12 @@ int RunUnprivileged(const std::function<int()>& body) {
   return WEXITSTATUS(status);
 }
 
+int RunInReadOnlyFolder(const std::filesystem::path& folder, const std::function<int()>& body) {
+  const auto old = std::filesystem::status(folder).permissions();
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  const int result = RunUnprivileged(body);
+  std::filesystem::permissions(folder, old);
+  return result;
+}
+
 }  // namespace kvtest

@@ -3,6 +3,7 @@
 // reports the failure and leaves the old file alone. A test executable links
 // the object library kvtest_faults, whose definitions of fsync, rename and
 // fclose stand in front of the C library's for the whole process.
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -41,5 +42,8 @@ private:
 // tests run as root, and returns what body returned (0 to 255), or -1 when
 // the child did not end normally. For tests of read-only folders and files.
 int RunUnprivileged(const std::function<int()>& body);
+// RunUnprivileged with the folder made read-only (owner read and search)
+// around it; the folder's permissions are given back after.
+int RunInReadOnlyFolder(const std::filesystem::path& folder, const std::function<int()>& body);
 
 }  // namespace kvtest

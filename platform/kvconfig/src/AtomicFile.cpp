@@ -4,8 +4,12 @@
 
 namespace kvconfig {
 
-bool WriteXmlAtomically(xmlDoc* doc, const std::string& systemPath) {
-  return win32::RewriteFile(systemPath, [doc](std::FILE* out) { return xmlDocFormatDump(out, doc, 1) >= 0; });
+bool WriteXmlAtomically(xmlDoc* doc, const std::string& systemPath, FileIdentity& written) {
+  return win32::RewriteFile(systemPath, [&](std::FILE* out) {
+    if (xmlDocFormatDump(out, doc, 1) < 0 || std::fflush(out) != 0) return false;
+    written = FileIdentity::Of(out);
+    return true;
+  });
 }
 
 }  // namespace kvconfig

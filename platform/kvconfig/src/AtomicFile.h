@@ -1,4 +1,6 @@
 #pragma once
+#include "FileIdentity.h"
+
 #include <libxml/tree.h>
 
 #include <string>
@@ -7,7 +9,7 @@ namespace kvconfig {
 
 // Writes the document, indented, through the platform's file rewrite, so
 // that a failed write leaves the old file as it was. The path is a system
-// path text.
-bool WriteXmlAtomically(xmlDoc* doc, const std::string& systemPath);
+// path text. On success, written tells the identity of the new file.
+bool WriteXmlAtomically(xmlDoc* doc, const std::string& systemPath, FileIdentity& written);
 
 }  // namespace kvconfig

@@ -92,8 +92,11 @@ std::unique_ptr<XmlConfiguration> XmlConfiguration::Open(const std::string& dire
 
   std::string filePath = JoinFilePath(directory);
   std::string mapped = win32::MapPath(filePath);
+  // Taken before the read: a file replaced meanwhile then looks changed and
+  // is read again, never the other way round.
+  const FileIdentity identity = FileIdentity::Of(mapped);
   DocPtr doc;
-  if (std::filesystem::exists(mapped, error)) {
+  if (identity.exists) {
     doc.reset(xmlReadFile(mapped.c_str(), nullptr,
                           XML_PARSE_NOBLANKS | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
     xmlNode* root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
@@ -107,11 +110,20 @@ std::unique_ptr<XmlConfiguration> XmlConfiguration::Open(const std::string& dire
   // no longer reads.
   xmlFree(const_cast<xmlChar*>(doc->encoding));
   doc->encoding = xmlStrdup(X("UTF-8"));
-  return std::unique_ptr<XmlConfiguration>(new XmlConfiguration(std::move(doc), std::move(filePath)));
+  return std::unique_ptr<XmlConfiguration>(new XmlConfiguration(std::move(doc), std::move(filePath), identity));
 }
 
-XmlConfiguration::XmlConfiguration(DocPtr doc, std::string filePath)
-    : doc_(std::move(doc)), filePath_(std::move(filePath)), index_(xmlDocGetRootElement(doc_.get())) {}
+std::string XmlConfiguration::MappedFilePath(const std::string& directory) {
+  return win32::MapPath(JoinFilePath(directory));
+}
+
+std::string XmlConfiguration::MappedPath() const { return win32::MapPath(filePath_); }
+
+XmlConfiguration::XmlConfiguration(DocPtr doc, std::string filePath, const FileIdentity& identity)
+    : doc_(std::move(doc)),
+      filePath_(std::move(filePath)),
+      identity_(identity),
+      index_(xmlDocGetRootElement(doc_.get())) {}
 
 xmlNode* XmlConfiguration::FindKey(const std::string& keyPath) { return index_.Key(keyPath); }
 
@@ -152,11 +164,11 @@ void XmlConfiguration::Store(const std::string& keyPath, xmlNode* old, xmlNode* 
 
 void XmlConfiguration::Drop(xmlNode* entry) {
   xmlNode* key = entry->parent;
+  // A key left with nothing in it goes too; one holding comments stays.
+  const bool keyEmptied = key && key->children == entry && !entry->next;
+  index_.EntryRemoved(entry, keyEmptied);
   xmlUnlinkNode(entry);
   xmlFreeNode(entry);
-  // A key left with nothing in it goes too; one holding comments stays.
-  const bool keyEmptied = key && !key->children;
-  index_.EntryRemoved(key, keyEmptied);
   if (keyEmptied) {
     xmlUnlinkNode(key);
     xmlFreeNode(key);
@@ -261,7 +273,7 @@ bool XmlConfiguration::RemoveValue(const std::string& keyPath, const std::string
 
 bool XmlConfiguration::Commit() {
   if (!changed_) return true;
-  if (!WriteXmlAtomically(doc_.get(), filePath_)) return false;
+  if (!WriteXmlAtomically(doc_.get(), filePath_, identity_)) return false;
   changed_ = false;
   return true;
 }

@@ -15,6 +15,7 @@
 // done on every write; a text XML cannot carry is escaped (XmlText.h).
 #include <kvconfig/KvConfiguration.h>
 
+#include "FileIdentity.h"
 #include "XmlKeyIndex.h"
 
 #include <libxml/tree.h>
@@ -46,6 +47,10 @@ public:
 
   // Writes the file when something changed; true when nothing needed writing.
   bool Commit();
+  // The file this tree was read from or last written to, as it was then.
+  const FileIdentity& Identity() const { return identity_; }
+  std::string MappedPath() const;
+  static std::string MappedFilePath(const std::string& directory);
 
 private:
   struct DocDeleter {
@@ -53,7 +58,7 @@ private:
   };
   using DocPtr = std::unique_ptr<xmlDoc, DocDeleter>;
 
-  XmlConfiguration(DocPtr doc, std::string filePath);
+  XmlConfiguration(DocPtr doc, std::string filePath, const FileIdentity& identity);
 
   xmlNode* FindKey(const std::string& keyPath);
   xmlNode* GetOrAddKey(const std::string& keyPath);
@@ -65,6 +70,7 @@ private:
 
   DocPtr doc_;
   std::string filePath_;
+  FileIdentity identity_;
   XmlKeyIndex index_;
   bool changed_ = false;
 };

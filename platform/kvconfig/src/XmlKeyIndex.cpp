@@ -49,7 +49,8 @@ XmlKeyIndex::Entries& XmlKeyIndex::EntriesOf(xmlNode* key) {
   if (added) {
     std::string name;
     for (xmlNode* child = key->children; child; child = child->next) {
-      if (Names* names = SlotMap(slot->second, child, name)) names->emplace(std::move(name), child);
+      Names* names = SlotMap(slot->second, child, name);
+      if (names && !names->emplace(std::move(name), child).second) slot->second.repeatsNames = true;
     }
   }
   return slot->second;
@@ -87,13 +88,24 @@ void XmlKeyIndex::EntryAdded(xmlNode* key, xmlNode* entry) {
   if (Names* names = SlotMap(entries->second, entry, name)) names->emplace(std::move(name), entry);
 }
 
-void XmlKeyIndex::EntryRemoved(xmlNode* key, bool keyRemoved) {
-  // A later entry or key of the same name may now be the first: look again
-  // when next asked. Removals are rare next to lookups.
-  entries_.erase(key);
+void XmlKeyIndex::EntryRemoved(xmlNode* entry, bool keyRemoved) {
+  xmlNode* key = entry->parent;
   if (keyRemoved) {
+    // A later key of the same path may now be the first: look again.
+    entries_.erase(key);
     keys_.clear();
     keysBuilt_ = false;
+    return;
+  }
+  auto entries = entries_.find(key);
+  if (entries == entries_.end()) return;
+  std::string name;
+  Names* names = SlotMap(entries->second, entry, name);
+  // Where names repeat, a later entry of the same name may now be the first.
+  if (entries->second.repeatsNames) {
+    entries_.erase(entries);
+  } else if (names) {
+    names->erase(name);
   }
 }
 

@@ -22,14 +22,15 @@ public:
   // Call before the entry takes the place of old, under the same name.
   void EntryReplaced(xmlNode* old, xmlNode* entry);
   void EntryAdded(xmlNode* key, xmlNode* entry);
-  // Call before the entry (and perhaps its emptied key) is freed.
-  void EntryRemoved(xmlNode* key, bool keyRemoved);
+  // Call before the entry (and its key, when it goes too) is unlinked.
+  void EntryRemoved(xmlNode* entry, bool keyRemoved);
 
 private:
   using Names = std::unordered_map<std::string, xmlNode*>;
   struct Entries {
     Names valuesAndLists;
     Names elements;
+    bool repeatsNames = false;
   };
 
   Entries& EntriesOf(xmlNode* key);

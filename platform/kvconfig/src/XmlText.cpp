@@ -84,6 +84,12 @@ std::string Unescape(std::string_view text) {
 std::string EscapedName(const char* attribute) { return std::string(kEscapedPrefix) + attribute; }
 
 std::optional<std::string> RawAttribute(const xmlNode* node, const char* attribute) {
+  // A plain text is taken where it lies; anything else through libxml2.
+  const xmlAttr* found = xmlHasProp(node, X(attribute));
+  if (!found) return std::nullopt;
+  const xmlNode* value = found->children;
+  if (!value) return std::string();
+  if (value->type == XML_TEXT_NODE && !value->next) return std::string(reinterpret_cast<const char*>(value->content));
   xmlChar* raw = xmlGetProp(node, X(attribute));
   if (!raw) return std::nullopt;
   std::string text(reinterpret_cast<const char*>(raw));
@@ -93,14 +99,11 @@ std::optional<std::string> RawAttribute(const xmlNode* node, const char* attribu
 
 }  // namespace
 
-void SetTextAttribute(xmlNode* node, const char* attribute, std::string_view text) {
-  const std::string escapedName = EscapedName(attribute);
+void SetTextAttribute(xmlNode* node, const char* attribute, const std::string& text) {
   if (IsPlain(text)) {
-    xmlUnsetProp(node, X(escapedName.c_str()));
-    xmlSetProp(node, X(attribute), X(std::string(text).c_str()));
+    xmlNewProp(node, X(attribute), X(text.c_str()));
   } else {
-    xmlUnsetProp(node, X(attribute));
-    xmlSetProp(node, X(escapedName.c_str()), X(Escape(text).c_str()));
+    xmlNewProp(node, X(EscapedName(attribute).c_str()), X(Escape(text).c_str()));
   }
 }
 

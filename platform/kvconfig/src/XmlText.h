@@ -12,7 +12,8 @@
 
 namespace kvconfig {
 
-void SetTextAttribute(xmlNode* node, const char* attribute, std::string_view text);
+// On a node that does not have the attribute yet.
+void SetTextAttribute(xmlNode* node, const char* attribute, const std::string& text);
 std::optional<std::string> TextAttribute(const xmlNode* node, const char* attribute);
 // Compares without copying when the text is stored plainly.
 bool TextAttributeIs(const xmlNode* node, const char* attribute, std::string_view expected);

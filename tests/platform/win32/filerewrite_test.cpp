@@ -133,9 +133,7 @@ TEST_F(FileRewrite, AFailedWriteLeavesTheOldFile) {
 
 TEST_F(FileRewrite, AReadOnlyFolderRefusesTheWrite) {
   kvtest::WriteFile(file, "old");
-  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
-  const int error = kvtest::RunUnprivileged([&] { return WriteText(file, "new") ? 0 : errno; });
-  fs::permissions(dir.path(), fs::perms::owner_all);
+  const int error = kvtest::RunInReadOnlyFolder(dir.path(), [&] { return WriteText(file, "new") ? 0 : errno; });
   EXPECT_EQ(error, EACCES);
   EXPECT_EQ(kvtest::ReadFile(file), "old");
 }

@@ -165,10 +165,7 @@ TEST_F(Profile, AFailedWriteKeepsTheOldFile) {
       {"rename", [&] { kvtest::InjectedFault fault("rename", EIO); return WritePrivateProfileStringA("Tools", "Count", "9", Path().c_str()); }},
       {"file size", [&] { kvtest::FileSizeLimit limit(4096); return WritePrivateProfileStringA("Tools", "Big", big.c_str(), Path().c_str()); }},
       {"read-only folder", [&] {
-         std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-         const int written = kvtest::RunUnprivileged([&] { return WritePrivateProfileStringA("Tools", "Count", "9", Path().c_str()); });
-         std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
-         return written;
+         return kvtest::RunInReadOnlyFolder(dir.path(), [&] { return WritePrivateProfileStringA("Tools", "Count", "9", Path().c_str()); });
        }},
       {"unreadable file", [&] {
          std::filesystem::permissions(file, std::filesystem::perms::owner_write);

@@ -7,6 +7,7 @@
 #include <win32/window.h>
 
 class CDataExchange;
+class CFont;
 
 class CWnd : public CCmdTarget {
   DECLARE_DYNAMIC(CWnd)
@@ -78,6 +79,9 @@ class CWnd : public CCmdTarget {
   static CWnd* GetFocus();
   static CWnd* GetActiveWindow();
   HICON SetIcon(HICON icon, BOOL bigIcon);
+  // The window keeps the font, which its owner keeps alive; null for none.
+  void SetFont(CFont* font, BOOL redraw = TRUE);
+  CFont* GetFont() const;
 
   int MessageBox(LPCSTR text, LPCSTR caption = nullptr, UINT type = 0);
 
@@ -103,6 +107,8 @@ class CWnd : public CCmdTarget {
 
   void OnPaint();
   void OnDestroy();
+  BOOL OnNcActivate(BOOL active);
+  void OnDeleteItem(int id, DELETEITEMSTRUCT* deleted);
   // Owner-drawn controls: unless the parent's map handles the message, the
   // parent hands it back to the control's own object (reflection).
   void OnDrawItem(int id, DRAWITEMSTRUCT* draw);

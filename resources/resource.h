@@ -112,3 +112,6 @@
 // The Fixed Functions page.
 #define IDD_FIXED_FUNCTIONS 169
 #define IDC_FIXED_FUNCTION_LIST 1210
+// The colour schemes' file messages.
+#define IDS_SCHEME_FILE_UNREADABLE 24101
+#define IDS_SCHEME_FILE_MALFORMED 24102

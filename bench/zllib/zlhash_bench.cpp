@@ -44,7 +44,7 @@ zlHashTable *growingWordTable()
     return table;
 }
 
-void BM_ZlHashInsertText(benchmark::State &state)
+void BM_HashInsertText_Zl(benchmark::State &state)
 {
     const std::vector<std::string> &keys = textKeys(state.range(0));
     for (auto _ : state) {
@@ -56,7 +56,7 @@ void BM_ZlHashInsertText(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_StdMapInsertText(benchmark::State &state)
+void BM_HashInsertText_Baseline_StdMap(benchmark::State &state)
 {
     const std::vector<std::string> &keys = textKeys(state.range(0));
     for (auto _ : state) {
@@ -68,7 +68,7 @@ void BM_StdMapInsertText(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_ZlHashLookupText(benchmark::State &state)
+void BM_HashLookupText_Zl(benchmark::State &state)
 {
     const std::vector<std::string> &keys = textKeys(state.range(0));
     zlHashTable *table = growingTextTable();
@@ -81,7 +81,7 @@ void BM_ZlHashLookupText(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_StdMapLookupText(benchmark::State &state)
+void BM_HashLookupText_Baseline_StdMap(benchmark::State &state)
 {
     const std::vector<std::string> &keys = textKeys(state.range(0));
     std::unordered_map<std::string, void *> table;
@@ -93,7 +93,7 @@ void BM_StdMapLookupText(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_ZlHashInsertLookupWord(benchmark::State &state)
+void BM_HashInsertLookupWord_Zl(benchmark::State &state)
 {
     for (auto _ : state) {
         zlHashTable *table = growingWordTable();
@@ -106,7 +106,7 @@ void BM_ZlHashInsertLookupWord(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_StdMapInsertLookupWord(benchmark::State &state)
+void BM_HashInsertLookupWord_Baseline_StdMap(benchmark::State &state)
 {
     for (auto _ : state) {
         std::unordered_map<uintptr_t, void *> table;
@@ -120,9 +120,9 @@ void BM_StdMapInsertLookupWord(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_ZlHashInsertText)->Range(64, 16384);
-BENCHMARK(BM_StdMapInsertText)->Range(64, 16384);
-BENCHMARK(BM_ZlHashLookupText)->Range(64, 16384);
-BENCHMARK(BM_StdMapLookupText)->Range(64, 16384);
-BENCHMARK(BM_ZlHashInsertLookupWord)->Range(64, 16384);
-BENCHMARK(BM_StdMapInsertLookupWord)->Range(64, 16384);
+BENCHMARK(BM_HashInsertText_Zl)->Range(64, 16384);
+BENCHMARK(BM_HashInsertText_Baseline_StdMap)->Range(64, 16384);
+BENCHMARK(BM_HashLookupText_Zl)->Range(64, 16384);
+BENCHMARK(BM_HashLookupText_Baseline_StdMap)->Range(64, 16384);
+BENCHMARK(BM_HashInsertLookupWord_Zl)->Range(64, 16384);
+BENCHMARK(BM_HashInsertLookupWord_Baseline_StdMap)->Range(64, 16384);

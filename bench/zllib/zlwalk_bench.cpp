@@ -70,7 +70,7 @@ int walkDirectory(const char *directory, void *count)
     return 1;
 }
 
-void BM_ZlFileLoopTree(benchmark::State &state)
+void BM_WalkTree_ZlFileLoop(benchmark::State &state)
 {
     const std::string root = tree().systemRoot();
     for (auto _ : state) {
@@ -82,7 +82,7 @@ void BM_ZlFileLoopTree(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * kDirectories * kFilesPerDirectory);
 }
-BENCHMARK(BM_ZlFileLoopTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkTree_ZlFileLoop)->Unit(benchmark::kMillisecond);
 
 int nftwCount;
 
@@ -93,7 +93,7 @@ int countMatching(const char *path, const struct stat *, int type, struct FTW *a
     return 0;
 }
 
-void BM_NftwTree(benchmark::State &state)
+void BM_WalkTree_Baseline_Nftw(benchmark::State &state)
 {
     const std::string root = tree().root().string();
     for (auto _ : state) {
@@ -105,6 +105,6 @@ void BM_NftwTree(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * kDirectories * kFilesPerDirectory);
 }
-BENCHMARK(BM_NftwTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkTree_Baseline_Nftw)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "zllib/zlpref.h"
 #include "zllib/zlstr.h"
 #include "zllib/zlstring.h"
+#include "zltest.h"
 
 namespace {
 
@@ -99,15 +100,14 @@ TEST_F(ZlCmd, ABadValueRaisesToTheCaller)
     struct Job {
         Args *args;
     } job{&args};
-    errorObject *caught = nullptr;
+    zltest::ChainRef caught;
     EXPECT_FALSE(zlExcProtect(ZL_EXC_ALL,
                               [](void *arg) {
                                   Args *a = static_cast<Job *>(arg)->args;
                                   zlCmdScan(a->argc(), a->argv(), zlPrefCmdOption, nullptr);
                               },
-                              &job, &caught));
-    EXPECT_EQ(zlErrNumber(caught), 1400);
-    zlErrRelease(caught);
+                              &job, &caught.chain));
+    EXPECT_EQ(zlErrNumber(caught.chain), 1400);
 }
 
 TEST_F(ZlCmd, HelpListsEveryShownOption)

@@ -116,17 +116,16 @@ TEST_F(ZlDufsB, WidensAndNarrowsWithTheSignedFill)
     EXPECT_EQ(values[1], 65535);
     EXPECT_EQ(zlDufsBRead(in, values, 1, ZL_DUFSB_LONG, 1), 1u);
     EXPECT_EQ(values[0], -2);
-    errorObject *caught = nullptr;
+    zltest::ChainRef caught;
     EXPECT_FALSE(zlExcProtect(
         ZL_EXC_POSTCONDITION,
         [](void *h) {
             int32_t value;
             zlDufsBRead(static_cast<zlDufsB *>(h), &value, 1, ZL_DUFSB_LONG, 1);
         },
-        in, &caught));
-    EXPECT_EQ(zlErrNumber(caught), 1320);
-    EXPECT_NE(std::string(zlErrText(caught)).find("sizes.bin: a value of 8 bytes does not fit in 4 bytes."), std::string::npos);
-    zlErrRelease(caught);
+        in, &caught.chain));
+    EXPECT_EQ(zlErrNumber(caught.chain), 1320);
+    EXPECT_NE(std::string(zlErrText(caught.chain)).find("sizes.bin: a value of 8 bytes does not fit in 4 bytes."), std::string::npos);
     zlDufsBFclose(in);
 }
 
@@ -141,20 +140,18 @@ TEST_F(ZlDufsB, RefusesBadHeadersAndModes)
     for (const auto &c : cases) {
         writeBytes("bad.bin", std::string(c.bytes, 2));
         std::string path = tree_.sys("bad.bin");
-        errorObject *caught = nullptr;
+        zltest::ChainRef caught;
         EXPECT_FALSE(zlExcProtect(
             ZL_EXC_POSTCONDITION, [](void *p) { zlDufsBFopen(static_cast<std::string *>(p)->c_str(), "r"); }, &path,
-            &caught));
-        EXPECT_EQ(zlErrNumber(caught), c.number);
-        zlErrRelease(caught);
+            &caught.chain));
+        EXPECT_EQ(zlErrNumber(caught.chain), c.number);
     }
     std::string path = tree_.sys("mode.bin");
-    errorObject *caught = nullptr;
+    zltest::ChainRef caught;
     EXPECT_FALSE(zlExcProtect(
         ZL_EXC_PRECONDITION, [](void *p) { zlDufsBFopen(static_cast<std::string *>(p)->c_str(), "wt"); }, &path,
-        &caught));
-    EXPECT_EQ(zlErrNumber(caught), 1306);
-    zlErrRelease(caught);
+        &caught.chain));
+    EXPECT_EQ(zlErrNumber(caught.chain), 1306);
     EXPECT_FALSE(std::filesystem::exists(tree_ / "mode.bin"));
     EXPECT_EQ(zlDufsBFopen(tree_.sys("absent.bin").c_str(), "r"), nullptr);
     EXPECT_EQ(errno, ENOENT);
@@ -166,14 +163,21 @@ TEST_F(ZlDufsB, RaisesForBadHandlesAndLongStrings)
 {
     auto bad = zltest::raisedBy(ZL_EXC_PRECONDITION, [](void *) { zlDufsBFtell(nullptr); }, nullptr);
     EXPECT_TRUE(bad.has_value());
-    zlDufsB *out = zlDufsBFopen(tree_.sys("s.bin").c_str(), "w+");
-    errorObject *caught = nullptr;
+    // The text is made out here: the raise jumps over the body's frame.
+    struct Write {
+        zlDufsB *out;
+        std::string text;
+    } write{zlDufsBFopen(tree_.sys("s.bin").c_str(), "w+"), std::string(256, 'x')};
+    zltest::ChainRef caught;
     EXPECT_FALSE(zlExcProtect(
-        ZL_EXC_PRECONDITION, [](void *h) { zlDufsBWriteString(static_cast<zlDufsB *>(h), std::string(256, 'x').c_str()); },
-        out, &caught));
-    EXPECT_EQ(zlErrNumber(caught), 1312);
-    zlErrRelease(caught);
-    zlDufsBFclose(out);
+        ZL_EXC_PRECONDITION,
+        [](void *w) {
+            auto *job = static_cast<Write *>(w);
+            zlDufsBWriteString(job->out, job->text.c_str());
+        },
+        &write, &caught.chain));
+    EXPECT_EQ(zlErrNumber(caught.chain), 1312);
+    zlDufsBFclose(write.out);
 }
 
 TEST_F(ZlDufsB, UsesTheFixedTextForTheLibrarysOwnCatalogue)

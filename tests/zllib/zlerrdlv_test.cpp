@@ -73,7 +73,6 @@ void deliverWhileCaught(void *)
     ZL_TRY(block, ZL_EXC_ALL) {
         zlRaiseText(ZL_EXC_POSTCONDITION, "demo", ZL_SEV_ERROR, "the cause");
     } ZL_CATCH(block) {
-        zlErrRetain(zlExcCurrentError());
         zlErrDeliver(0, zlErrNewText("demo", ZL_SEV_ERROR, "the report"));
     } ZL_END_TRY(block);
 }
@@ -140,7 +139,8 @@ TEST_F(WithoutConsole, ZlErrorIoSendsTheTextToTheIoWindow)
 TEST(ZlErrTrack, TheTrackingLibraryReceivesFlaggedErrorsInTheAlertBoxStyle)
 {
     testing::internal::CaptureStderr();
-    zlErrTrackHook(0, warning("unflagged"));
+    zltest::ChainRef unflagged{warning("unflagged")};
+    zlErrTrackHook(0, unflagged.chain);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "demo-W-12: here: unflagged\n");
 
     zltest::ChainRef chain{warning("flagged")};

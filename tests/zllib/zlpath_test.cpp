@@ -170,15 +170,17 @@ TEST(ZlPathTest, SplitCutsDeviceDirectoryNameAndExtension)
 
 TEST(ZlPathTest, SplitOrRaiseRaisesMessage1041)
 {
+    // Made out here: the raise jumps over the body's frame.
+    const std::string longPath = repeat('p', 300);
     auto raised = zltest::raisedBy(
         ZL_EXC_POSTCONDITION,
-        [](void *) {
-            zlPathSplitOrRaise(repeat('p', 300).c_str(), nullptr, nullptr, nullptr, nullptr);
+        [](void *path) {
+            zlPathSplitOrRaise(static_cast<const std::string *>(path)->c_str(), nullptr, nullptr, nullptr, nullptr);
         },
-        nullptr);
+        const_cast<std::string *>(&longPath));
     ASSERT_TRUE(raised);
     EXPECT_EQ(raised->catalogue, "zslib");
-    EXPECT_EQ(raised->text, "Can't split path " + repeat('p', 300) + ".");
+    EXPECT_EQ(raised->text, "Can't split path " + longPath + ".");
 }
 
 class ZlPathCwdTest : public ::testing::Test {

@@ -3,15 +3,24 @@
 // loading one database and rewriting a file in place.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "zllib/zlcmd.h"
 #include "zllib/zlpref.h"
 #include "zllib/zlstring.h"
 #include "zllib/zlwdir.h"
+#include "InjectedFaults.h"
+#include "zlfailingreads.h"
 #include "zlfstest.h"
 #include "zltest.h"
 
@@ -23,6 +32,11 @@ std::string readAll(const std::filesystem::path &path)
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+size_t entriesIn(const std::filesystem::path &folder)
+{
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
 }
 
 int intValue(zlPrefDB *database, const char *name)
@@ -219,7 +233,7 @@ TEST_F(ZlPref, WritingRewritesKnownLinesInPlaceAndAppendsTheRest)
                                         "height 480\n"
                                         "|5.0 UI.trace Yes\n"
                                         "UI.title \"a | b\"\n");
-    EXPECT_FALSE(std::filesystem::exists(tree / "w.tmp"));
+    EXPECT_EQ(entriesIn(tree.root()), 1u);
 
     // What was written reads back.
     zlPrefReset(ui, "width");
@@ -229,13 +243,113 @@ TEST_F(ZlPref, WritingRewritesKnownLinesInPlaceAndAppendsTheRest)
     EXPECT_STREQ(static_cast<char *>(zlPrefValue(ui, "title")), "a | b");
 }
 
+// Each way the write can fail part-way: reported, and the old file kept.
 TEST_F(ZlPref, AFailedWriteLeavesTheOldFile)
 {
-    std::string name = file("keep.ini", "ui.width 12\n");
-    tree.dir("keep.tmp"); // the temporary file cannot be made
+    const std::string old = "ui.width 12\n";
+    std::string name = file("keep.ini", old);
     zlPrefSet(ui, "width", ZL_INT_VALUE(99));
-    EXPECT_NE(zlPrefWrite(ui, name.c_str(), 0), 0);
-    EXPECT_EQ(readAll(tree / "keep.ini"), "ui.width 12\n");
+    zlPrefSet(ui, "title", (zlValue)std::string(64 * 1024, 'x').c_str());
+    auto save = [&] { return zlPrefWrite(ui, name.c_str(), 0) == 0; };
+    const std::vector<std::pair<const char *, std::function<bool()>>> faults = {
+        {"fsync", [&] { kvtest::InjectedFault fault("fsync", EIO); return save(); }},
+        {"rename", [&] { kvtest::InjectedFault fault("rename", EIO); return save(); }},
+        {"fclose", [&] { kvtest::InjectedFault fault("fclose", ENOSPC); return save(); }},
+        {"file size", [&] { kvtest::FileSizeLimit limit(4096); return save(); }},
+        {"read-only folder", [&] {
+             std::filesystem::permissions(tree.root(), std::filesystem::perms::owner_read |
+                                                           std::filesystem::perms::owner_exec);
+             const bool saved = kvtest::RunUnprivileged([&] { return save() ? 1 : 0; }) != 0;
+             std::filesystem::permissions(tree.root(), std::filesystem::perms::owner_all);
+             return saved;
+         }},
+    };
+    for (const auto &[fault, run] : faults) {
+        EXPECT_FALSE(run()) << fault;
+        EXPECT_EQ(readAll(tree / "keep.ini"), old) << fault;
+        EXPECT_EQ(entriesIn(tree.root()), 1u) << fault;
+    }
+}
+
+// Two processes saving one file at once: every save reported done is
+// whole, and nothing is left beside the file.
+TEST_F(ZlPref, TwoProcessesSavingAtOnceEachWriteWholeFiles)
+{
+    std::string name = file("shared.ini", "| shared\nui.width 1\n");
+    auto saver = [&](int width) {
+        pid_t child = fork();
+        if (child == 0) {
+            zlPrefSet(ui, "width", ZL_INT_VALUE(width));
+            int failed = 0;
+            for (int round = 0; round < 200; ++round)
+                failed += zlPrefWrite(ui, name.c_str(), 0) != 0;
+            _exit(failed == 0 ? 0 : 1);
+        }
+        return child;
+    };
+    for (pid_t child : {saver(111), saver(222)}) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const std::string content = readAll(tree / "shared.ini");
+    EXPECT_TRUE(content == "| shared\nUI.width 111\n" || content == "| shared\nUI.width 222\n") << content;
+    EXPECT_EQ(entriesIn(tree.root()), 1u);
+}
+
+TEST_F(ZlPref, AReadErrorInTheOldFileFailsTheWriteAndLeavesTheFile)
+{
+    const std::string old = "| kept comment\nui.width 12\nui.height 5\n";
+    std::string name = file("broken.ini", old);
+    zlPrefSet(ui, "width", ZL_INT_VALUE(99));
+    {
+        zltest::FailingReads failing(tree / "broken.ini", 15); // the comment, then EIO
+        EXPECT_NE(zlPrefWrite(ui, name.c_str(), 0), 0);
+    }
+    EXPECT_EQ(readAll(tree / "broken.ini"), old);
+    EXPECT_EQ(entriesIn(tree.root()), 1u);
+}
+
+TEST_F(ZlPref, PreferencesWithoutAValueKeepTheirLines)
+{
+    zlPrefAddEntry(ui, "scale", &zlFloatVT, nullptr, nullptr);
+    zlPrefAddEntry(ui, "size", &zlInt64VT, nullptr, nullptr);
+    std::string name = file("novalue.ini", "ui.scale 1.5\nui.size 7\nui.width 1\n");
+    zlPrefSet(ui, "width", ZL_INT_VALUE(2));
+    EXPECT_EQ(zlPrefWrite(ui, name.c_str(), 0), 0);
+    EXPECT_EQ(readAll(tree / "novalue.ini"), "ui.scale 1.5\nui.size 7\nUI.width 2\n");
+    EXPECT_EQ(entriesIn(tree.root()), 1u);
+}
+
+TEST_F(ZlPref, TheWriterRewritesOnlyLinesTheReaderTakes)
+{
+    // A form feed is no blank to the reader: this line sets "\fui", not ui's width.
+    const std::string old = "\fui.width 12\n";
+    std::string name = file("blanks.ini", old);
+    zlPrefLoadDB(ui, name.c_str(), nullptr, nullptr);
+    EXPECT_FALSE(zlPrefIsSet(ui, "width"));
+    zlPrefSet(ui, "width", ZL_INT_VALUE(640));
+    ASSERT_EQ(zlPrefWrite(ui, name.c_str(), 1), 0);
+    EXPECT_EQ(readAll(tree / "blanks.ini"), old + "UI.Width 640\n");
+}
+
+// Sorted record lists still live after a value of a line naming its
+// database failed to convert.
+int listsLeftByAFailedOwnLine(const std::string &file)
+{
+    zlPrefDB *database = zlPrefDBOpen("leak");
+    zlPrefAddEntry(database, "count", &zlIntVT, nullptr, ZL_INT_VALUE(1));
+    int argc = 0;
+    zlPrefInit(file.c_str(), &argc, nullptr);
+    return zltest::liveBlocks("zlSymArray");
+}
+
+TEST_F(ZlPref, AFailedOwnLineFreesTheRecordList)
+{
+    zltest::useFreshProcesses();
+    zltest::ScopedEnv debug("ZL_MEMDBG", "1");
+    std::string name = file("bad.ini", "leak.count many\n");
+    EXPECT_EXIT(std::exit(listsLeftByAFailedOwnLine(name)), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ZlPref, FindAddAndResetRaiseAndRestore)

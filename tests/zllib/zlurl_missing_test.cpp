@@ -5,6 +5,7 @@
 #include "zllib/zldlc.h"
 #include "zllib/zlexc.h"
 #include "zllib/zlurl.h"
+#include "zltest.h"
 
 TEST(ZlUrlWithoutHandlers, CountsEveryUrlAsNotFound)
 {
@@ -18,8 +19,7 @@ TEST(ZlUrlWithoutHandlers, CountsEveryUrlAsNotFound)
 
 TEST(ZlUrlWithoutHandlers, LeavesTheLoaderRaising)
 {
-    errorObject *caught = nullptr;
-    EXPECT_FALSE(zlExcProtect(ZL_EXC_POSTCONDITION, [](void *) { zsDlcLoad("zrhttp.dll"); }, nullptr, &caught));
-    EXPECT_EQ(zlErrNumber(caught), 1005);
-    zlErrRelease(caught);
+    zltest::ChainRef caught;
+    EXPECT_FALSE(zlExcProtect(ZL_EXC_POSTCONDITION, [](void *) { zsDlcLoad("zrhttp.dll"); }, nullptr, &caught.chain));
+    EXPECT_EQ(zlErrNumber(caught.chain), 1005);
 }

@@ -19,6 +19,7 @@ enum { OPEN_TABLE_SLOTS = 17, ATTRIBUTES_UNKNOWN = -1 };
 struct zlFindData {
     const char *name;
     long attributes; /* ATTRIBUTES_UNKNOWN until asked for */
+    int isDirectory; /* -1 until known */
 };
 
 static zlHashTable *openHandles;
@@ -44,7 +45,7 @@ static zlString searchPattern(const char *directory)
 /* Reads the next entry into the find data; 0 at the end. */
 static int nextEntry(zlDir *dir)
 {
-    dir->data->name = zlHostReadDir(dir->handle);
+    dir->data->name = zlHostReadDir(dir->handle, &dir->data->isDirectory);
     dir->data->attributes = ATTRIBUTES_UNKNOWN;
     return dir->data->name != NULL;
 }
@@ -125,6 +126,16 @@ unsigned zlDirEntryAttributes(const zlDir *dir)
     if (dir->data->attributes == ATTRIBUTES_UNKNOWN)
         dir->data->attributes = (long)attributesOf(dir->handle, dir->data->name);
     return (unsigned)dir->data->attributes;
+}
+
+int zlDirEntryIsDirectory(const zlDir *dir)
+{
+    if (!isOpen(dir) || dir->data->name == NULL)
+        return 0;
+    /* The listing answers for most entries; a status only where it cannot. */
+    if (dir->data->isDirectory < 0)
+        dir->data->isDirectory = (zlDirEntryAttributes(dir) & ZL_ATTR_DIRECTORY) != 0;
+    return dir->data->isDirectory;
 }
 
 int zlCloseDir(zlDir *dir)

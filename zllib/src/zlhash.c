@@ -15,16 +15,73 @@
 /* Keeps the steps to the next accepted odd count clear of overflow. */
 #define MAX_SLOT_COUNT 0x7FFFFFFFu
 
-static zlHashEntry **chainOf(const zlHashTable *table, const void *key)
+/* Entries come in chunks that grow with the table, so that a put does not
+ * allocate on its own; a table's entries stay in its chunks until it is
+ * destroyed. */
+enum { CHUNK_MIN_ENTRIES = 8, CHUNK_MAX_ENTRIES = 4096 };
+
+typedef struct zlHashChunk {
+    struct zlHashChunk *next;
+    zlHashEntry entries[];
+} zlHashChunk;
+
+static void releaseEntry(zlHashTable *table, zlHashEntry *entry)
 {
-    return &table->slots[table->hash(key) % table->slotCount];
+    entry->next = table->spareEntries;
+    table->spareEntries = entry;
 }
 
-/* The link that points at the entry with the key, or at the chain's end. */
-static zlHashEntry **findLink(const zlHashTable *table, const void *key)
+static zlHashEntry *takeEntry(zlHashTable *table)
 {
-    zlHashEntry **link = chainOf(table, key);
-    while (*link != NULL && !table->equal((*link)->key, key))
+    if (table->spareEntries == NULL) {
+        uint32_t count = table->entryCount;
+        count = count < CHUNK_MIN_ENTRIES ? CHUNK_MIN_ENTRIES : count > CHUNK_MAX_ENTRIES ? CHUNK_MAX_ENTRIES : count;
+        zlHashChunk *chunk = zlMemAlloc(sizeof *chunk + count * sizeof(zlHashEntry), "Hash Entry");
+        chunk->next = table->chunks;
+        table->chunks = chunk;
+        /* Handed out in address order. */
+        for (uint32_t i = count; i > 0; --i)
+            releaseEntry(table, &chunk->entries[i - 1]);
+    }
+    zlHashEntry *entry = table->spareEntries;
+    table->spareEntries = entry->next;
+    return entry;
+}
+
+static uint64_t reciprocalOf(uint32_t slotCount)
+{
+    return UINT64_MAX / slotCount + 1; /* wraps to 0 for 1, which gives slot 0 */
+}
+
+/* hash modulo the slot count, by multiplication (exact for every 32-bit
+ * hash and count). */
+static uint32_t slotOf(uint32_t hash, uint32_t slotCount, uint64_t reciprocal)
+{
+    return (uint32_t)(((unsigned __int128)(reciprocal * hash) * slotCount) >> 64);
+}
+
+static zlHashEntry **chainOf(const zlHashTable *table, uint32_t hash)
+{
+    return &table->slots[slotOf(hash, table->slotCount, table->slotReciprocal)];
+}
+
+/* The link that points at the entry with the key, or at the chain's end.
+ * Stored hashes are compared first, so the equality callback runs about
+ * once per search; word keys need no callback at all. */
+static zlHashEntry **findLink(const zlHashTable *table, const void *key, uint32_t hash)
+{
+    zlHashEntry **link = chainOf(table, hash);
+    if (table->equal == zlHashWordEq) {
+        while (*link != NULL && (*link)->key != key)
+            link = &(*link)->next;
+        return link;
+    }
+    if (table->equal == zlHashStrKeyEq) {
+        while (*link != NULL && ((*link)->hash != hash || !zlStrEq((*link)->key, key)))
+            link = &(*link)->next;
+        return link;
+    }
+    while (*link != NULL && ((*link)->hash != hash || !table->equal((*link)->key, key)))
         link = &(*link)->next;
     return link;
 }
@@ -41,8 +98,11 @@ zlHashTable *zlHashCreate(unsigned slots, zlHashFn hash, zlHashEqualFn equal, zl
     table->freeKey = freeKey;
     table->defaultValue = NULL;
     table->slotCount = slots;
+    table->slotReciprocal = reciprocalOf(slots);
     table->entryCount = 0;
     table->growth = NULL;
+    table->spareEntries = NULL;
+    table->chunks = NULL;
     table->slots = zlMemAlloc(slots * sizeof *table->slots, "Hash Slots");
     memset(table->slots, 0, slots * sizeof *table->slots);
     return table;
@@ -77,11 +137,12 @@ static int nearlyPrime(uint32_t n)
 static void rehash(zlHashTable *table, uint32_t slotCount)
 {
     zlHashEntry **slots = zlMemCalloc(slotCount, sizeof *slots, "Hash Slots");
+    uint64_t reciprocal = reciprocalOf(slotCount);
     for (uint32_t i = 0; i < table->slotCount; ++i) {
         while (table->slots[i] != NULL) {
             zlHashEntry *entry = table->slots[i];
             table->slots[i] = entry->next;
-            zlHashEntry **chain = &slots[table->hash(entry->key) % slotCount];
+            zlHashEntry **chain = &slots[slotOf(entry->hash, slotCount, reciprocal)];
             entry->next = *chain;
             *chain = entry;
         }
@@ -89,6 +150,7 @@ static void rehash(zlHashTable *table, uint32_t slotCount)
     zlMemFree(table->slots);
     table->slots = slots;
     table->slotCount = slotCount;
+    table->slotReciprocal = reciprocal;
 }
 
 static void checkGrowth(zlHashTable *table)
@@ -115,7 +177,8 @@ void zlHashSetGrowth(zlHashTable *table, double maxLoad, double growthFactor)
 
 void *zlHashPut(zlHashTable *table, const void *key, void *value)
 {
-    zlHashEntry **link = findLink(table, key);
+    uint32_t hash = table->hash(key);
+    zlHashEntry **link = findLink(table, key, hash);
     zlHashEntry *entry = *link;
     if (entry != NULL) {
         void *previous = entry->value;
@@ -124,10 +187,12 @@ void *zlHashPut(zlHashTable *table, const void *key, void *value)
         entry->value = value;
         return previous;
     }
-    entry = zlMemAllocSized(sizeof *entry, "Hash Entry");
+    entry = takeEntry(table);
     entry->key = table->copyKey(key);
     entry->value = value;
-    zlHashEntry **chain = chainOf(table, key);
+    entry->hash = hash;
+    /* The search ended at the chain's end; a new entry goes to its head. */
+    zlHashEntry **chain = chainOf(table, hash);
     entry->next = *chain;
     *chain = entry;
     ++table->entryCount;
@@ -137,13 +202,13 @@ void *zlHashPut(zlHashTable *table, const void *key, void *value)
 
 void *zlHashGet(const zlHashTable *table, const void *key)
 {
-    const zlHashEntry *entry = *findLink(table, key);
+    const zlHashEntry *entry = *findLink(table, key, table->hash(key));
     return entry != NULL ? entry->value : table->defaultValue;
 }
 
 void **zlHashGetRef(const zlHashTable *table, const void *key)
 {
-    zlHashEntry *entry = *findLink(table, key);
+    zlHashEntry *entry = *findLink(table, key, table->hash(key));
     return entry != NULL ? &entry->value : NULL;
 }
 
@@ -151,13 +216,13 @@ void **zlHashGetRef(const zlHashTable *table, const void *key)
 static void dropEntry(zlHashTable *table, zlHashEntry *entry)
 {
     table->freeKey(entry->key);
-    zlMemFreeSized(entry, sizeof *entry);
+    releaseEntry(table, entry);
     --table->entryCount;
 }
 
 void *zlHashRemove(zlHashTable *table, const void *key)
 {
-    zlHashEntry **link = findLink(table, key);
+    zlHashEntry **link = findLink(table, key, table->hash(key));
     zlHashEntry *entry = *link;
     if (entry == NULL)
         return table->defaultValue;
@@ -183,7 +248,7 @@ static void clearInto(zlHashTable *table, ValueSink sink, void *arg)
             table->slots[i] = entry->next;
             table->freeKey(entry->key);
             sink(entry, arg);
-            zlMemFreeSized(entry, sizeof *entry);
+            releaseEntry(table, entry);
         }
     }
     table->entryCount = 0;
@@ -219,6 +284,11 @@ void zlHashClearWithRef(zlHashTable *table, zlHashValueRefFn release)
 void zlHashDestroy(zlHashTable *table, zlHashValueFn release)
 {
     zlHashClearWith(table, release);
+    while (table->chunks != NULL) {
+        zlHashChunk *chunk = table->chunks;
+        table->chunks = chunk->next;
+        zlMemFree(chunk);
+    }
     zlMemFree(table->slots);
     zlMemFree(table->growth);
     zlMemFreeSized(table, sizeof *table);
@@ -380,13 +450,28 @@ void **zlSymArray(const zlHashTable *table, void **array, zlHashKeyCompareFn com
     return array;
 }
 
+/* Four characters from index i on, i a multiple of 4: the sums of a block
+ * do not wait for each other. */
+static uint32_t symBlock(const unsigned char *c, size_t i)
+{
+    unsigned s = (unsigned)(7 * i) % 16;
+    return (((uint32_t)c[i] << s) + ((uint32_t)c[i + 1] << ((s + 7) % 16))) +
+           (((uint32_t)c[i + 2] << ((s + 14) % 16)) + ((uint32_t)c[i + 3] << ((s + 5) % 16)));
+}
+
 uint32_t zlSymStHash(const void *text)
 {
     const unsigned char *c = text;
-    uint32_t hash = 0;
     if (c == NULL)
         return 0;
-    for (uint32_t i = 0; c[i] != '\0'; ++i)
+    size_t length = strlen(text);
+    uint32_t hash = 0;
+    size_t i = 0;
+    for (; i + 16 <= length; i += 16)
+        hash += (symBlock(c, i) + symBlock(c, i + 4)) + (symBlock(c, i + 8) + symBlock(c, i + 12));
+    for (; i + 4 <= length; i += 4)
+        hash += symBlock(c, i);
+    for (; i < length; ++i)
         hash += (uint32_t)c[i] << ((7 * i) % 16);
     return hash;
 }

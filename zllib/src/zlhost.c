@@ -11,6 +11,7 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <win32/filerewrite_c.h>
 #include <win32/module_c.h>
 #include <win32/paths_c.h>
 
@@ -93,10 +94,13 @@ zlHostDir *zlHostOpenDir(const char *directory)
     return (zlHostDir *)opendir(host[0] == '\0' ? "." : host);
 }
 
-const char *zlHostReadDir(zlHostDir *dir)
+const char *zlHostReadDir(zlHostDir *dir, int *isDirectory)
 {
     const struct dirent *entry = readdir((DIR *)dir);
-    return entry == NULL ? NULL : entry->d_name;
+    if (entry == NULL)
+        return NULL;
+    *isDirectory = entry->d_type == DT_DIR ? 1 : entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK ? -1 : 0;
+    return entry->d_name;
 }
 
 int zlHostStatEntry(zlHostDir *dir, const char *name, struct stat *status)
@@ -118,6 +122,11 @@ FILE *zlHostFopen(const char *path, const char *mode)
 {
     char host[PATH_MAX];
     return mapped(path, host) != 0 ? NULL : fopen(host, mode);
+}
+
+int zlHostRewriteFile(const char *path, int (*write)(FILE *out, void *context), void *context)
+{
+    return kvRewriteFile(path, write, context);
 }
 
 int zlHostMkdir(const char *path)

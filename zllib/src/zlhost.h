@@ -20,6 +20,10 @@ int zlHostRmdir(const char *path);
 int zlHostRename(const char *from, const char *to);
 int zlHostChdir(const char *path);
 FILE *zlHostFopen(const char *path, const char *mode);
+/* Rewrites a file through the platform's one rewrite (kvRewriteFile: a
+ * unique temporary file, flushed and renamed over the file): 0, or -1 with
+ * errno set and the old file untouched. */
+int zlHostRewriteFile(const char *path, int (*write)(FILE *out, void *context), void *context);
 int zlHostMkdir(const char *path);
 /* Creates an empty file that must not exist yet (EEXIST when it does). */
 int zlHostCreateExclusive(const char *path);
@@ -32,7 +36,10 @@ int zlHostGetCwd(int drive, char *buffer, size_t size);
 
 /* Directory streams: NULL at the end of the listing. */
 zlHostDir *zlHostOpenDir(const char *directory);
-const char *zlHostReadDir(zlHostDir *dir);
+/* *isDirectory gets what the listing itself tells of the entry: 1 a
+ * directory, 0 something else, -1 unknown (a symbolic link, or a file
+ * system that does not say) so only a status can tell. */
+const char *zlHostReadDir(zlHostDir *dir, int *isDirectory);
 /* The status of an entry of the open directory, symbolic links followed. */
 int zlHostStatEntry(zlHostDir *dir, const char *name, struct stat *status);
 void zlHostCloseDir(zlHostDir *dir);

@@ -126,6 +126,11 @@ const char *zlPrefDescription(const zlPref *pref)
     return pref->description != NULL ? pref->description : "";
 }
 
+int zlPrefHoldsValue(const zlPref *pref)
+{
+    return !isHeap(pref->type) || pref->value != NULL;
+}
+
 int zlPrefIsHidden(const zlPref *pref)
 {
     return strncmp(zlPrefDescription(pref), "~~", 2) == 0;

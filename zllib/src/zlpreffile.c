@@ -116,28 +116,39 @@ static const char *closingQuote(const char *quote, const char *end)
     return NULL;
 }
 
+static zlString valueText(const PrefLine *line)
+{
+    zlString text = zlStrAlloc(line->valueLength + 1);
+    memcpy(text, line->value, line->valueLength);
+    text[line->valueLength] = '\0';
+    return text;
+}
+
+/* The catalogue is asked for first: it may raise too, and then nothing is
+ * held yet. */
+static ZL_NORETURN void raiseMalformed(int number, const PrefLine *line)
+{
+    zlMsgFile *messages = zlMsgZllib();
+    zlString text = valueText(line);
+    errorObject *error = zlErrBuild(NULL, messages, number, text);
+    zlStrFree(text);
+    zlRaise(ZL_EXC_POSTCONDITION, error);
+}
+
 /* The value text of a line into buffer; returns where its '|' comment
  * starts (NULL for none). An unquoted value loses the white space before
  * its comment, so a commented number still reads as a number. */
 static const char *lineValue(const PrefLine *line, zlStrBuf *buffer)
 {
     const char *end = line->value + line->valueLength;
-    zlString text = zlStrAlloc(line->valueLength + 1);
-    memcpy(text, line->value, line->valueLength);
-    text[line->valueLength] = '\0';
     if (line->value[0] == '"') {
         const char *close = closingQuote(line->value, end);
-        if (close == NULL) {
-            errorObject *error = zlErrBuild(NULL, zlMsgZllib(), MSG_NO_CLOSING_QUOTE, text);
-            zlStrFree(text);
-            zlRaise(ZL_EXC_POSTCONDITION, error);
-        }
+        if (close == NULL)
+            raiseMalformed(MSG_NO_CLOSING_QUOTE, line);
         const char *after = skipWhite(close + 1);
-        if (after < end && *after != '|') {
-            errorObject *error = zlErrBuild(NULL, zlMsgZllib(), MSG_AFTER_QUOTE, text);
-            zlStrFree(text);
-            zlRaise(ZL_EXC_POSTCONDITION, error);
-        }
+        if (after < end && *after != '|')
+            raiseMalformed(MSG_AFTER_QUOTE, line);
+        zlString text = valueText(line);
         zlStrBufClear(buffer);
         zlStrBufTokenQuoted(text, buffer, "");
         zlStrFree(text);
@@ -149,7 +160,6 @@ static const char *lineValue(const PrefLine *line, zlStrBuf *buffer)
         --length;
     zlStrBufClear(buffer);
     zlStrBufAppendN(buffer, line->value, (int)length);
-    zlStrFree(text);
     return comment;
 }
 
@@ -225,9 +235,18 @@ static zlPrefDB *fileDatabase(const char *key)
     return database;
 }
 
+/* The caught error is released even when building the report raises (a
+ * library without its catalogue). */
 static void reportUnusable(errorObject *caught, const char *file, int line)
 {
-    errorObject *report = zlErrBuild(zlMsgLocFileLine(file, line), zlMsgZllib(), MSG_UNUSABLE_VALUE);
+    errorObject *volatile report = NULL;
+    zlExcBlock block;
+    ZL_TRY(block, ZL_EXC_ALL) {
+        report = zlErrBuild(zlMsgLocFileLine(file, line), zlMsgZllib(), MSG_UNUSABLE_VALUE);
+    } ZL_CATCH(block) {
+        zlErrRelease(caught);
+        zlExcReraise();
+    } ZL_END_TRY(block);
     zlErrAppend(report, caught);
     zlErrDeliver(0, report);
 }
@@ -274,9 +293,18 @@ int zlPrefReadFile(const char *file)
     if (zlHashGet(filesRead, found) == NULL) {
         currentFile = located;
         zlStrBuf *value = zlStrBufNew(VALUE_BUFFER);
-        int number = 0;
-        for (const char *text; (text = zlReadLine(stream)) != NULL;)
-            readLine(text, ++number, value);
+        /* A report that cannot be made (no catalogue) raises out of the loop. */
+        zlExcBlock block;
+        ZL_TRY(block, ZL_EXC_ALL) {
+            int number = 0;
+            for (const char *text; (text = zlReadLine(stream)) != NULL;)
+                readLine(text, ++number, value);
+        } ZL_CATCH(block) {
+            zlStrBufFree(value);
+            currentFile = NULL;
+            zlUrlFclose(stream);
+            zlExcReraise();
+        } ZL_END_TRY(block);
         zlStrBufFree(value);
         currentFile = NULL;
         zlHashPut(filesRead, found, (void *)1);
@@ -339,11 +367,18 @@ static void applyOne(zlPrefDB *target, const zlPref *source, int ownPass)
     pref->line = source->line;
 }
 
+/* The own-database pass raises out of the loop: the list is freed first. */
 static void applyDatabase(zlPrefDB *target, zlPrefDB *source, int ownPass)
 {
     zlPref **prefs = zlPrefSorted(source);
-    for (zlPref **p = prefs; *p != NULL; ++p)
-        applyOne(target, *p, ownPass);
+    zlExcBlock block;
+    ZL_TRY(block, ZL_EXC_ALL) {
+        for (zlPref **p = prefs; *p != NULL; ++p)
+            applyOne(target, *p, ownPass);
+    } ZL_CATCH(block) {
+        zlMemFree(prefs);
+        zlExcReraise();
+    } ZL_END_TRY(block);
     zlMemFree(prefs);
 }
 
@@ -491,7 +526,9 @@ typedef struct WriteJob {
     zlHashTable *written;
     zlStrBuf *line;
     zlStrBuf *value;
+    int withDatabasePrefix;
     int ok;
+    errorObject *caught; /* a raise while writing, raised again once the rewrite is over */
 } WriteJob;
 
 static void writeLine(WriteJob *job)
@@ -501,12 +538,29 @@ static void writeLine(WriteJob *job)
         job->ok = 0;
 }
 
+/* A copy without the blanks the line reader skips, so the writer matches
+ * exactly the lines the reader takes. */
+static zlString trimBlanks(const char *text)
+{
+    const char *start = skipWhite(text);
+    size_t length = strlen(start);
+    while (length > 0 && strchr(WHITE, start[length - 1]) != NULL)
+        --length;
+    zlString copy = zlStrAlloc(length + 1);
+    memcpy(copy, start, length);
+    copy[length] = '\0';
+    return copy;
+}
+
 static void rewriteOldLine(WriteJob *job, const char *text)
 {
-    zlString trimmed = zlStrDupTrim(text);
+    zlString trimmed = trimBlanks(text);
     PrefLine line;
     zlPref *pref = prefOfLine(job->database, trimmed, &line);
     zlStrBufClear(job->line);
+    /* A preference without a value has nothing to write: the user's line stays. */
+    if (pref != NULL && !zlPrefHoldsValue(pref))
+        pref = NULL;
     if (pref == NULL) {
         zlStrBufAppend(job->line, trimmed);
     } else {
@@ -528,69 +582,70 @@ static void rewriteOldLine(WriteJob *job, const char *text)
     writeLine(job);
 }
 
-static void writeLines(void *arg)
-{
-    WriteJob *job = arg;
-    if (job->old != NULL)
-        for (const char *text; (text = zlReadLine(job->old)) != NULL;)
-            rewriteOldLine(job, text);
-}
-
-static int tempNameOf(const char *file, char *temp)
-{
-    char device[ZL_PATH_SIZE];
-    char directory[ZL_PATH_SIZE];
-    char name[ZL_PATH_SIZE];
-    return zlPathSplit(file, device, directory, name, NULL) == ZL_PATH_OK &&
-           zlPathMake(temp, device, directory, name, "tmp") == ZL_PATH_OK &&
-           strcmp(temp, file) != 0;
-}
-
-static void appendUnwritten(WriteJob *job, int withDatabasePrefix)
+static void appendUnwritten(WriteJob *job)
 {
     zlPref **prefs = zlPrefSorted(job->database);
     for (zlPref **p = prefs; *p != NULL; ++p) {
-        if (zlHashGet(job->written, (*p)->key) != NULL || !((*p)->flags & ZL_PREF_SET))
+        if (zlHashGet(job->written, (*p)->key) != NULL || !((*p)->flags & ZL_PREF_SET) ||
+            !zlPrefHoldsValue(*p))
             continue;
         zlStrBufClear(job->line);
-        appendPrefLine(job->line, *p, job->database, withDatabasePrefix, (*p)->name);
+        appendPrefLine(job->line, *p, job->database, job->withDatabasePrefix, (*p)->name);
         writeLine(job);
     }
     zlMemFree(prefs);
 }
 
+static void writeLines(void *arg)
+{
+    WriteJob *job = arg;
+    if (job->old != NULL) {
+        for (const char *text; (text = zlReadLine(job->old)) != NULL;)
+            rewriteOldLine(job, text);
+        /* Lines past a read error would be lost. */
+        if (zlUrlFerror(job->old)) {
+            job->ok = 0;
+            return;
+        }
+    }
+    appendUnwritten(job);
+}
+
+/* The new content, into the rewrite's temporary file. */
+static int writeContent(FILE *out, void *arg)
+{
+    WriteJob *job = arg;
+    job->out = out;
+    return zlExcProtect(ZL_EXC_ALL, writeLines, job, &job->caught) && job->ok ? 0 : -1;
+}
+
 static int writeDatabase(zlPrefDB *database, const char *file, int withDatabasePrefix)
 {
-    char temp[ZL_PATH_SIZE];
-    if (file == NULL || strlen(file) >= ZL_PATH_MAX || !tempNameOf(file, temp))
+    if (file == NULL || strlen(file) >= ZL_PATH_MAX)
         return ZL_PATH_TOO_LONG;
-    FILE *out = zlHostFopen(temp, "w");
-    if (out == NULL)
-        return ZL_PATH_NO_WRITE;
     char located[ZL_PATH_SIZE];
     char found[ZL_PATH_SIZE];
     FILE *old = zlUrlFopen(file, "r");
     if (old == NULL)
         old = openPrefFile(file, located, found);
-    WriteJob job = {database, old, out,
+    WriteJob job = {database,
+                    old,
+                    NULL,
                     zlHashCreate(31, zlSymStHash, zlHashStrKeyEq, zlHashIdentityCopy, zlHashNoFree),
-                    zlStrBufNew(VALUE_BUFFER), zlStrBufNew(VALUE_BUFFER), 1};
-    errorObject *caught = NULL;
-    int completed = zlExcProtect(ZL_EXC_ALL, writeLines, &job, &caught);
-    if (completed)
-        appendUnwritten(&job, withDatabasePrefix);
+                    zlStrBufNew(VALUE_BUFFER),
+                    zlStrBufNew(VALUE_BUFFER),
+                    withDatabasePrefix,
+                    1,
+                    NULL};
+    int rewritten = zlHostRewriteFile(file, writeContent, &job) == 0;
     if (old != NULL)
         zlUrlFclose(old);
-    int closed = fclose(out) == 0;
     zlHashDestroy(job.written, zlHashNoFree);
     zlStrBufFree(job.line);
     zlStrBufFree(job.value);
-    int code = completed && job.ok && closed ? zlRename(temp, file) : ZL_PATH_NO_WRITE;
-    if (code != ZL_PATH_OK)
-        zlFileRemove(temp, ZL_KIND_FILE);
-    if (!completed)
-        zlRaise(ZL_EXC_POSTCONDITION, caught);
-    return code;
+    if (job.caught != NULL)
+        zlRaise(ZL_EXC_POSTCONDITION, job.caught);
+    return rewritten ? ZL_PATH_OK : ZL_PATH_NO_WRITE;
 }
 
 static int writeEach(void *database, void *key, void *file)

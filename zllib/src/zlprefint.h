@@ -44,5 +44,8 @@ zlPref **zlPrefSorted(const zlPrefDB *database);
 /* The description as shown ("" for none). */
 const char *zlPrefDescription(const zlPref *pref);
 int zlPrefIsHidden(const zlPref *pref);
+/* 0 for a heap-typed preference whose value is NULL: there is nothing to
+ * print. */
+int zlPrefHoldsValue(const zlPref *pref);
 
 #endif

@@ -28,6 +28,8 @@ static char emptyString[2] = {PREFIX_EMPTY, '\0'};
 
 static int poolReady;
 static int poolShutDown;
+/* Ready and not shut down: the one test on every call. */
+static int poolInUse;
 static char **freeLists;
 static StrBlock *currentBlock;
 static long freeBytes;
@@ -53,6 +55,7 @@ void zlStrPoolInit(void)
     if (!poolShutDown) {
         freeLists = zlMemCalloc(SIZE_CLASSES, sizeof *freeLists, "zlStrFreeLst");
         zlStrBlockNew();
+        poolInUse = 1;
     }
     zlOnExitSetOrder(ZL_ANY_FN(zlStrFree), 90);
     zlOnExitSetOrder(ZL_ANY_FN(zlStrBufFree), 90);
@@ -63,6 +66,7 @@ void zlStrPoolShutdown(void)
     if (poolShutDown)
         return;
     poolShutDown = 1;
+    poolInUse = 0;
     zlMemFree(freeLists);
     freeLists = NULL;
     while (currentBlock != NULL) {
@@ -114,9 +118,11 @@ static char *carveSlot(int sizeClass)
 
 zlString zlStrAlloc(size_t n)
 {
-    zlStrPoolInit();
-    if (poolShutDown)
-        return zlMemAlloc(n, "zlString");
+    if (!poolInUse) {
+        zlStrPoolInit();
+        if (poolShutDown)
+            return zlMemAlloc(n, "zlString");
+    }
     if (n > LARGEST_POOLED) {
         char *block = zlMemAlloc(n + 1, "zlStringLarge");
         block[0] = PREFIX_LARGE;
@@ -134,10 +140,12 @@ zlString zlStrAlloc(size_t n)
 
 void zlStrFree(zlString s)
 {
-    zlStrPoolInit();
-    if (poolShutDown) {
-        zlMemFree(s);
-        return;
+    if (!poolInUse) {
+        zlStrPoolInit();
+        if (poolShutDown) {
+            zlMemFree(s);
+            return;
+        }
     }
     if (s == NULL)
         return;

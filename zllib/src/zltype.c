@@ -252,11 +252,14 @@ static void joinWords(zlStrBuf *buffer, const zlEnumWords *words, const char *se
     }
 }
 
+/* The catalogue is asked for first: it may raise too, and then nothing is
+ * held yet. */
 static ZL_NORETURN void raiseNotAWord(const char *text, const zlEnumWords *words)
 {
+    zlMsgFile *messages = zlMsgZllib();
     zlStrBuf *list = zlStrBufNew(CONVERT_BUFFER);
     joinWords(list, words, ", ");
-    errorObject *error = zlErrBuild(NULL, zlMsgZllib(), MSG_NOT_A_WORD, text, zlStrBufText(list));
+    errorObject *error = zlErrBuild(NULL, messages, MSG_NOT_A_WORD, text, zlStrBufText(list));
     zlStrBufFree(list);
     zlRaise(ZL_EXC_POSTCONDITION, error);
 }

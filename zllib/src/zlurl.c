@@ -237,6 +237,11 @@ char *zlUrlFgets(char *buffer, int n, FILE *stream)
     return handler != NULL ? handler->fgets(buffer, n, stream) : fgets(buffer, n, stream);
 }
 
+int zlUrlFerror(FILE *stream)
+{
+    return handlerOfStream(stream) == NULL && ferror(stream);
+}
+
 int zlUrlFgetc(FILE *stream)
 {
     const zlUrlHandler *handler = handlerOfStream(stream);

@@ -98,7 +98,7 @@ static int visitEntries(zlDir *dir, const char *directory, const char *namePatte
         char path[ZL_PATH_SIZE];
         if (zlPathMake(path, NULL, directory, entry, NULL) != ZL_PATH_OK)
             return ZL_PATH_TOO_LONG;
-        if (!acceptsKind(kind, (zlDirEntryAttributes(dir) & ZL_ATTR_DIRECTORY) != 0))
+        if (!acceptsKind(kind, zlDirEntryIsDirectory(dir)))
             continue;
         matched = 1;
         goOn = callback != NULL && callback(path, arg) == 1;

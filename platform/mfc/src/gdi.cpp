@@ -113,6 +113,7 @@ Wrapper* CDC::Select(Wrapper* object) {
 CFont* CDC::SelectObject(CFont* font) { return Select(font); }
 CBrush* CDC::SelectObject(CBrush* brush) { return Select(brush); }
 CPen* CDC::SelectObject(CPen* pen) { return Select(pen); }
+CGdiObject* CDC::SelectObject(CGdiObject* object) { return Select(object); }
 CGdiObject* CDC::SelectStockObject(int object) { return Borrow<CGdiObject>(::SelectObject(m_hDC, ::GetStockObject(object))); }
 CFont* CDC::GetCurrentFont() { return Borrow<CFont>(::GetCurrentObject(m_hDC, OBJ_FONT)); }
 

@@ -155,3 +155,29 @@ TEST(ImageListWrapper, DrawsImagesOfABitmapResourceAndIsReleasedWithItsObject) {
             (std::vector<long>{11, 73, 5, static_cast<long>(ILD_TRANSPARENT), static_cast<long>(RGB(255, 0, 255)), IDB_STRIP, 20}));
   DestroyWindow(window);
 }
+
+TEST(DcWrapper, MakesFontsFromTheCurrentOneAndPutsStockObjectsBack) {
+  HWND window = CreateWindowExA(0, "Static", "", WS_VISIBLE, 0, 0, 100, 40, nullptr, nullptr, nullptr, nullptr);
+  std::size_t objectsBefore = win32::LiveGdiObjectCount();
+  {
+    CClientDC dc(CWnd::FromHandle(window));
+    LOGFONTA description{};
+    ASSERT_GT(dc.GetCurrentFont()->GetLogFont(&description), 0);
+    description.lfEscapement = -900;
+    CFont downward;
+    downward.CreateFontIndirect(&description);
+    CFont* previousFont = dc.SelectObject(&downward);
+    CGdiObject* previousBrush = dc.SelectStockObject(HOLLOW_BRUSH);
+    dc.Rectangle(1, 2, 3, 4);
+    dc.SelectObject(previousFont);
+    dc.SelectObject(previousBrush);
+  }
+  win32::PaintRecord paint = win32::LastPaintOf(window);
+  EXPECT_TRUE(paint.selectionsRestored);
+  const win32::GdiCall& rectangle = paint.calls[2];
+  EXPECT_EQ(rectangle.op, "Rectangle");
+  EXPECT_EQ(rectangle.fontInfo.font.lfEscapement, -900);
+  EXPECT_TRUE(rectangle.brushInfo.hollow);
+  EXPECT_EQ(win32::LiveGdiObjectCount(), objectsBefore);
+  DestroyWindow(window);
+}

@@ -47,6 +47,9 @@ zlDir *zlOpenDir(const char *directory);
 zlDir *zlReadDir(zlDir *dir);
 const char *zlDirEntryName(const zlDir *dir);
 unsigned zlDirEntryAttributes(const zlDir *dir);
+/* 1 when the entry is a directory (symbolic links followed); cheaper than
+ * the attributes, which need the entry's status. */
+int zlDirEntryIsDirectory(const zlDir *dir);
 int zlCloseDir(zlDir *dir);
 
 /* File operations. */

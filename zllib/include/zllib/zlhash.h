@@ -31,6 +31,7 @@ typedef struct zlHashEntry {
     struct zlHashEntry *next;
     void *key;
     void *value;
+    uint32_t hash; /* hash(key): chains are searched and rehashed without calling it */
 } zlHashEntry;
 
 typedef struct zlHashDynamicInfo {
@@ -48,6 +49,9 @@ typedef struct zlHashTable {
     uint32_t entryCount;
     zlHashDynamicInfo *growth; /* NULL: the slot count stays fixed */
     zlHashEntry **slots;
+    uint64_t slotReciprocal; /* 2^64 / slot count, rounded up: a remainder without dividing */
+    zlHashEntry *spareEntries; /* removed entries, and the rest of the newest chunk */
+    struct zlHashChunk *chunks; /* the blocks every entry is carved from */
 } zlHashTable;
 
 zlHashTable *zlHashCreate(unsigned slots, zlHashFn hash, zlHashEqualFn equal, zlHashCopyFn copyKey,

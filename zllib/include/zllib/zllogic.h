@@ -2,7 +2,8 @@
  * 'x') and high-impedance ('Z', 'z') digits, expanded from and condensed
  * into octal, decimal and hexadecimal texts. Output buffers are the
  * caller's and must hold the whole result: 3 or 4 characters per input
- * character when expanding, one per digit group plus 2 for a radix marker
+ * character when expanding octal or hexadecimal, up to 32 for decimal (a
+ * negative number fills the word), one per digit group plus 2 for a radix marker
  * when condensing, ceil(bits * log10(2)) + 3 for decimal. */
 #ifndef ZLLIB_ZLLOGIC_H
 #define ZLLIB_ZLLOGIC_H

@@ -71,6 +71,9 @@ int zlUrlFclose(FILE *stream);
 size_t zlUrlFread(void *buffer, size_t size, size_t count, FILE *stream);
 int zlUrlFseek(FILE *stream, long offset, int whence);
 char *zlUrlFgets(char *buffer, int n, FILE *stream);
+/* Nonzero when a read of a runtime stream failed; a handler's stream
+ * reports no errors, so it answers 0. */
+int zlUrlFerror(FILE *stream);
 int zlUrlFgetc(FILE *stream);
 int zlUrlUngetc(int c, FILE *stream);
 long zlUrlFtell(FILE *stream);

@@ -85,6 +85,7 @@ class CDC : public CObject {
   CFont* SelectObject(CFont* font);
   CBrush* SelectObject(CBrush* brush);
   CPen* SelectObject(CPen* pen);
+  CGdiObject* SelectObject(CGdiObject* object);  // any kind, as a stock object comes back
   CGdiObject* SelectStockObject(int object);
   CFont* GetCurrentFont();
 

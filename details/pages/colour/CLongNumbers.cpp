@@ -1,0 +1,18 @@
+#include "pages/colour/CLongNumbers.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+
+namespace kvsettings {
+
+long StrtolLong32(const std::string& text, int base) {
+  long long value = std::strtoll(text.c_str(), nullptr, base);
+  return static_cast<long>(std::clamp<long long>(value, std::numeric_limits<std::int32_t>::min(),
+                                                 std::numeric_limits<std::int32_t>::max()));
+}
+
+int AtoiLong32(const std::string& text) { return static_cast<int>(StrtolLong32(text, 10)); }
+
+}  // namespace kvsettings

@@ -1,0 +1,48 @@
+#include "pages/colour/ColorSchemeWriter.h"
+
+#include <kvn/ConfigValues.h>
+
+#include <sstream>
+#include <vector>
+
+#include "pages/colour/CLongNumbers.h"
+#include "pages/colour/TextFileRewrite.h"
+
+namespace {
+
+bool IsHexadecimal(const std::string& text) {
+  std::size_t start = text.find_first_not_of(" \t");
+  return start != std::string::npos && start + 1 < text.size() && text[start] == '0' &&
+         (text[start + 1] == 'x' || text[start + 1] == 'X');
+}
+
+void WriteColors(std::ostringstream& out, const char* keyword, const std::array<COLORREF, kPaletteSize>& colors) {
+  for (int entry = 0; entry < kPaletteSize; ++entry)
+    out << keyword << ' ' << entry << ' ' << static_cast<int>(colors[static_cast<std::size_t>(entry)]) << '\n';
+}
+
+}  // namespace
+
+long GetLayerValue(Kvn::iAppConfiguration& configuration, const std::string& name) {
+  std::vector<std::string> values;
+  GetConfigValues(configuration, name + "_LAYER", values);
+  if (values.empty()) return 0;
+  return kvsettings::StrtolLong32(values.front(), IsHexadecimal(values.front()) ? 16 : 10);
+}
+
+bool SaveColorScheme(const std::string& path, const std::string& name, const ColorScheme& shown,
+                     Kvn::iAppConfiguration& configuration) {
+  if (name.find_first_of("\r\n") != std::string::npos) return false;
+  std::ostringstream out;
+  out << "SCHEME " << name << "\n\n";
+  WriteColors(out, "SCREEN_COLOR", shown.screenColors);
+  out << '\n';
+  WriteColors(out, "PRINT_COLOR", shown.printerColors);
+  out << '\n';
+  for (int layer = kFirstLayerIndex; layer <= kLastLayerIndex; ++layer) {
+    long value = GetLayerValue(configuration, LayerSettingName(layer));
+    if (value >= 0 && value < kPaletteSize) out << LayerKeyName(layer) << ' ' << value << " 0 0\n";
+  }
+  out << "\nEND SCHEME\n\n";
+  return RewriteTextFile(path, out.str());
+}

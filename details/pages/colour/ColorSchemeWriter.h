@@ -1,0 +1,20 @@
+#pragma once
+// Writes one scheme as a scheme text file that ColorSchemeReader reads back:
+// its name, the shown screen and printer colours, and the layer lines of the
+// stored layer settings.
+#include <kvn/AppConfiguration.h>
+
+#include <string>
+
+#include "pages/colour/ColorScheme.h"
+
+// The first value of the setting "name" followed by "_LAYER", read as it is
+// written: hexadecimal after "0x", else decimal; 0 without a value.
+long GetLayerValue(Kvn::iAppConfiguration& configuration, const std::string& name);
+
+// A layer whose stored value is no palette index (0..15; the background's
+// 255 is the system window colour) gets no line, since the reader would
+// refuse it. False when the file could not be written (the old one is
+// untouched) or the name cannot be carried on one line.
+bool SaveColorScheme(const std::string& path, const std::string& name, const ColorScheme& shown,
+                     Kvn::iAppConfiguration& configuration);

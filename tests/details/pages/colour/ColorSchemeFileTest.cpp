@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+#include <kvn/AppConfiguration.h>
+#include <kvn/ConfigValues.h>
+#include <win32/uidriver.h>
+
+#include <filesystem>
+
+#include "ConfigDirs.h"
+#include "pages/colour/ColorSchemeReader.h"
+#include "pages/colour/ColorSchemeWriter.h"
+
+#include <unistd.h>
+
+namespace {
+
+class ColorSchemeFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(store_.Load()); }
+
+  std::string Write(const std::string& name, const std::string& text) {
+    std::string path = (std::filesystem::path(dirs_.Path(kvtest::Dir::User)) / name).string();
+    kvtest::WriteFile(path, text);
+    return path;
+  }
+  SchemeFileResult Load(const std::string& text) {
+    win32::ScopedUiDriver installed(user_);
+    return LoadColorSchemes(Write("test.scm", text), schemes_);
+  }
+  static ColorScheme Palette() {
+    ColorScheme shown;
+    for (int i = 0; i < kPaletteSize; ++i) {
+      shown.screenColors[static_cast<std::size_t>(i)] = RGB(i, 2 * i, 255 - i);
+      shown.printerColors[static_cast<std::size_t>(i)] = RGB(255 - i, i, 0);
+    }
+    return shown;
+  }
+
+  kvtest::ConfigDirs dirs_;
+  Kvn::iAppConfiguration store_;
+  win32::ScriptedDriver user_;
+  std::vector<ColorScheme> schemes_;
+};
+
+}  // namespace
+
+TEST_F(ColorSchemeFileTest, ReadsSchemesInFileOrderAfterTheRecordsAlreadyThere) {
+  schemes_.emplace_back().name = "Current Colors";
+  SchemeFileResult result = Load(
+      "| standard schemes\r\n"
+      "SCHEME  Dark Blue\r\n"
+      "screen_color 0 255\r\n"
+      "Print_Color 15 16711680 trailing words\r\n"
+      "ANNO_LAYER 3 4 5\r\n"
+      "\r\n"
+      "   | not a comment: an unknown keyword\r\n"
+      "COLOUR_WHEEL 1 2\r\n"
+      "END SCHEME\r\n"
+      "SCREEN_COLOR 1 65280\r\n"
+      "SCHEME\tLight\n"
+      "SCREEN_COLOR 2 zz\n"
+      "END\n");
+  EXPECT_EQ(result.outcome, SchemeFileResult::Outcome::Read);
+  EXPECT_TRUE(user_.MessageBoxes().empty());
+  ASSERT_EQ(schemes_.size(), 3u);
+  const ColorScheme& dark = schemes_[1];
+  EXPECT_EQ(dark.name, " Dark Blue") << "the name starts after one separator";
+  EXPECT_EQ(dark.screenColors[0], RGB(255, 0, 0));
+  EXPECT_EQ(dark.screenColors[1], RGB(0, 255, 0)) << "after END the scheme still takes statements";
+  EXPECT_EQ(dark.printerColors[15], RGB(0, 0, 255));
+  EXPECT_EQ(dark.layerValues[0][10], 3);
+  EXPECT_EQ(dark.layerValues[1][10], 4);
+  EXPECT_EQ(dark.layerValues[2][10], 5);
+  EXPECT_EQ(schemes_[2].name, "Light");
+  EXPECT_EQ(schemes_[2].screenColors[2], 0u) << "a colour without digits is 0";
+}
+
+TEST_F(ColorSchemeFileTest, MalformedLinesStopTheReadingWithAMessageAndKeepWhatWasRead) {
+  struct Case {
+    const char* text;
+    int line;
+    std::size_t schemes;
+  } cases[] = {
+      {"SCHEME A\nSCREEN_COLOR 16 255\nSCHEME B\n", 2, 1},
+      {"SCHEME A\nSCREEN_COLOR -1 255\n", 2, 1},
+      {"SCHEME A\nPRINT_COLOR 3\n", 2, 1},
+      {"SCHEME A\nSCREEN_COLOR\n", 2, 1},
+      {"SCHEME A\nHIGHLIGHT 16 0 0\n", 2, 1},
+      {"SCHEME A\nBORDER_LAYER 1 0\n", 2, 1},
+      {"SCREEN_COLOR 0 255\nSCHEME A\n", 1, 0},  // nothing to fill before the first scheme
+      {"HIGHLIGHT 1 0 0\n", 1, 0},
+  };
+  for (const Case& c : cases) {
+    schemes_.clear();
+    SchemeFileResult result = Load(c.text);
+    EXPECT_EQ(result.outcome, SchemeFileResult::Outcome::Malformed) << c.text;
+    EXPECT_EQ(result.line, c.line) << c.text;
+    EXPECT_EQ(schemes_.size(), c.schemes) << c.text;
+  }
+  ASSERT_EQ(user_.MessageBoxes().size(), std::size(cases));
+  EXPECT_NE(user_.MessageBoxes()[0].text.find("test.scm has an error in line 2"), std::string::npos)
+      << user_.MessageBoxes()[0].text;
+  EXPECT_EQ(user_.MessageBoxes()[0].type, MB_OK);
+}
+
+TEST_F(ColorSchemeFileTest, AFileThatCannotBeOpenedIsReported) {
+  win32::ScopedUiDriver installed(user_);
+  SchemeFileResult result = LoadColorSchemes(dirs_.Path(kvtest::Dir::User) + "/standard/colors.def", schemes_);
+  EXPECT_EQ(result.outcome, SchemeFileResult::Outcome::NotOpened);
+  ASSERT_EQ(user_.MessageBoxes().size(), 1u);
+  EXPECT_NE(user_.MessageBoxes()[0].text.find("Unable to open the color scheme file"), std::string::npos);
+}
+
+TEST_F(ColorSchemeFileTest, ALongLineIsReadInPiecesOf254Characters) {
+  std::string name(300, 'n');
+  SchemeFileResult result = Load("SCHEME " + name + "\nSCHEME B\n");
+  EXPECT_EQ(result.outcome, SchemeFileResult::Outcome::Read);
+  ASSERT_EQ(schemes_.size(), 2u);
+  EXPECT_EQ(schemes_[0].name, std::string(247, 'n')) << "the rest reads as an unknown keyword";
+}
+
+TEST_F(ColorSchemeFileTest, AWrittenSchemeReadsBackWithItsColoursAndTheStoredLayerIndexes) {
+  // The store keeps layer values as colour texts.
+  SetConfigValue(store_, "ANNOTATION_LAYER", "0x000003");
+  SetConfigValue(store_, "SELECTION_LAYER", "0x00000f");
+  SetConfigValue(store_, "BACKGROUND_LAYER", "0x0000ff");
+  SetConfigValue(store_, "VALUE_LAYER", "0x000004");
+  SetConfigValue(store_, "BORDER_LAYER", "0xffff00");
+  SetConfigValue(store_, "HIGHLIGHT_LAYER", "0x000010");
+  std::string path = dirs_.Path(kvtest::Dir::User) + "/Dark.Blue.scm";
+  ASSERT_TRUE(SaveColorScheme(path, "Dark", Palette(), store_));
+  std::string text = kvtest::ReadFile(path);
+  EXPECT_EQ(text.rfind("SCHEME Dark\n\nSCREEN_COLOR 0 16711680\n", 0), 0u) << text;
+  EXPECT_NE(text.find("\nANNO_LAYER 3 0 0\nSELECTION_LAYER 15 0 0\nVALUE_LAYER 4 0 0\n\nEND SCHEME\n\n"), std::string::npos)
+      << "no line for the window colour nor for values that are colours, not palette indexes:\n" << text;
+
+  win32::ScopedUiDriver installed(user_);
+  ASSERT_EQ(LoadColorSchemes(path, schemes_).outcome, SchemeFileResult::Outcome::Read);
+  ASSERT_EQ(schemes_.size(), 1u);
+  EXPECT_EQ(schemes_[0].name, "Dark");
+  EXPECT_EQ(schemes_[0].screenColors, Palette().screenColors);
+  EXPECT_EQ(schemes_[0].printerColors, Palette().printerColors);
+  EXPECT_EQ(schemes_[0].layerValues[0][11], 15);
+  EXPECT_EQ(schemes_[0].layerValues[0][13], 4);
+}
+
+// The layer settings hold "0x%06x" colour texts: read as decimal, every one
+// of them would be 0.
+TEST_F(ColorSchemeFileTest, LayerValuesAreReadAsTheirTextsAreWritten) {
+  struct Case {
+    const char* text;
+    long value;
+  } cases[] = {{"0x000007", 7}, {"0x00000c", 12}, {"0XFF", 255}, {"0xffff00", 0xffff00}, {"", 0}, {"zz", 0}};
+  for (const Case& c : cases) {
+    SetConfigValue(store_, "VALUE_LAYER", c.text);
+    EXPECT_EQ(GetLayerValue(store_, "VALUE"), c.value) << '"' << c.text << '"';
+  }
+  EXPECT_EQ(GetLayerValue(store_, "NO_SUCH"), 0);
+}
+
+TEST_F(ColorSchemeFileTest, AFailedWriteReportsFailureAndKeepsTheOldFile) {
+  std::string path = Write("old.scm", "SCHEME Old\n");
+  EXPECT_FALSE(SaveColorScheme(path, "two\nlines", Palette(), store_)) << "a name a line cannot carry";
+  EXPECT_EQ(kvtest::ReadFile(path), "SCHEME Old\n");
+  EXPECT_FALSE(SaveColorScheme(dirs_.Path(kvtest::Dir::User) + "/missing/new.scm", "New", Palette(), store_));
+}
+
+TEST_F(ColorSchemeFileTest, ARewrittenFileKeepsItsPermissions) {
+  namespace fs = std::filesystem;
+  std::string path = Write("kept.scm", "SCHEME Old\n");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_TRUE(SaveColorScheme(path, "New", Palette(), store_));
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(kvtest::ReadFile(path).rfind("SCHEME New\n", 0), 0u);
+  for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path()))
+    EXPECT_EQ(entry.path().filename().string().find(".~"), std::string::npos) << "a temporary file was left behind";
+}

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer harnesses with clang in build-fuzz/ (or
+# $KV_FUZZ_BUILD_DIR), then runs each named harness (all when none is named)
+# over its seed corpus in fuzz/corpus/<name>/ and for SECONDS more seconds of
+# new inputs. New inputs go to a scratch folder, never into the repository;
+# a crash leaves its input in build-fuzz/artifacts/ and fails the script.
+#   tools/fuzz.sh [SECONDS] [NAME ...]      e.g. tools/fuzz.sh 60 regexp
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${KV_FUZZ_BUILD_DIR:-$root/build-fuzz}
+seconds=${1:-5}
+shift || true
+
+if ! command -v clang++ >/dev/null || ! compgen -G "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" >/dev/null; then
+  echo "Installing clang and its fuzzing runtime"
+  sudo_cmd=""
+  [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
+  $sudo_cmd apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y clang libclang-rt-dev
+fi
+bash "$root/tools/ensure-deps.sh"
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+  -DCMAKE_CXX_COMPILER=clang++ -DKV_FUZZ=ON -DKV_BUILD_TESTS=OFF -DKV_BUILD_BENCH=OFF >/dev/null
+
+names=("$@")
+if ((${#names[@]} == 0)); then
+  for dir in "$root"/fuzz/corpus/*/; do names+=("$(basename "$dir")"); done
+fi
+cmake --build "$build" -j"${KV_FUZZ_JOBS:-$(nproc)}" --target "${names[@]/%/_fuzz}"
+
+mkdir -p "$build/artifacts"
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+for name in "${names[@]}"; do
+  harness="$build/bin/${name}_fuzz"
+  seeds="$root/fuzz/corpus/$name"
+  found=$(mktemp -d)
+  echo "== $name: $(find "$seeds" -type f | wc -l) seeds, then ${seconds}s"
+  "$harness" -runs=0 -artifact_prefix="$build/artifacts/$name-" "$seeds" 2>"$found.log" ||
+    { cat "$found.log"; exit 1; }
+  "$harness" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix="$build/artifacts/$name-" "$found" "$seeds" 2>"$found.log" ||
+    { tail -n 60 "$found.log"; exit 1; }
+  grep -E "^(Done|#[0-9]+ *DONE)" "$found.log" | tail -n 1 || true
+  rm -rf "$found" "$found.log"
+done
+echo "fuzzing: ${#names[@]} harnesses clean"

@@ -277,6 +277,17 @@ int DrawTextA(HDC dc, LPCSTR text, int length, RECT* rect, UINT format) {
              : 0;
 }
 
+BOOL GetTextExtentPoint32A(HDC dc, LPCSTR text, int length, SIZE* size) {
+  if (!text || !size) return FALSE;
+  std::string measured = length < 0 ? std::string(text) : std::string(text, static_cast<std::size_t>(length));
+  if (!win32::Draw(dc, win32::Call("GetTextExtent", {}, measured))) return FALSE;
+  long characters = 0;
+  for (unsigned char byte : measured) characters += (byte & 0xC0) != 0x80;
+  size->cx = characters * win32::kDialogFontCharWidth;
+  size->cy = win32::kDialogFontHeight;
+  return TRUE;
+}
+
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
   return win32::Draw(dc, win32::Call("Rectangle", {left, top, right, bottom}));
 }

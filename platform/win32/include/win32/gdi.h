@@ -71,8 +71,16 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
 BOOL MoveToEx(HDC dc, int x, int y, POINT* previous);
 BOOL LineTo(HDC dc, int x, int y);
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
+// Text is measured, not rendered: every character (a UTF-8 sequence) is as
+// wide as the dialog font's average character, whatever font is selected.
+// The measuring is recorded as a call "GetTextExtent".
+BOOL GetTextExtentPoint32A(HDC dc, LPCSTR text, int length, SIZE* size);
 
 namespace win32 {
+
+// The fixed metrics of the dialog font, the same in every run.
+constexpr int kDialogFontCharWidth = 6;
+constexpr int kDialogFontHeight = 13;
 
 enum class GdiKind { Brush, Pen, Font };
 

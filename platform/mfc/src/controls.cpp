@@ -7,7 +7,50 @@ IMPLEMENT_DYNAMIC(CButton, CWnd)
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
+IMPLEMENT_DYNAMIC(CListBox, CWnd)
 IMPLEMENT_DYNAMIC(CSpinButtonCtrl, CWnd)
+
+namespace {
+// Runs the control's owner-draw operation for a message its parent reflected;
+// false for other messages.
+template <class Control>
+bool RunOwnerDraw(Control& control, UINT message, LPARAM lParam, LRESULT* result) {
+  LRESULT answer = TRUE;
+  if (message == WM_DRAWITEM) {
+    control.DrawItem(reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
+  } else if constexpr (requires { control.MeasureItem(nullptr); }) {
+    if (message == WM_MEASUREITEM)
+      control.MeasureItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+    else if (message == WM_COMPAREITEM)
+      answer = control.CompareItem(reinterpret_cast<COMPAREITEMSTRUCT*>(lParam));
+    else
+      return false;
+  } else {
+    return false;
+  }
+  if (result) *result = answer;
+  return true;
+}
+}  // namespace
+
+void CButton::DrawItem(DRAWITEMSTRUCT*) {}
+BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  return RunOwnerDraw(*this, message, lParam, result) || CWnd::OnChildNotify(message, wParam, lParam, result);
+}
+
+void CComboBox::DrawItem(DRAWITEMSTRUCT*) {}
+void CComboBox::MeasureItem(MEASUREITEMSTRUCT*) {}
+int CComboBox::CompareItem(COMPAREITEMSTRUCT*) { return 0; }
+BOOL CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  return RunOwnerDraw(*this, message, lParam, result) || CWnd::OnChildNotify(message, wParam, lParam, result);
+}
+
+void CListBox::DrawItem(DRAWITEMSTRUCT*) {}
+void CListBox::MeasureItem(MEASUREITEMSTRUCT*) {}
+int CListBox::CompareItem(COMPAREITEMSTRUCT*) { return 0; }
+BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  return RunOwnerDraw(*this, message, lParam, result) || CWnd::OnChildNotify(message, wParam, lParam, result);
+}
 
 int CButton::GetCheck() const { return static_cast<int>(SendMessageA(m_hWnd, BM_GETCHECK, 0, 0)); }
 void CButton::SetCheck(int check) { SendMessage(BM_SETCHECK, static_cast<WPARAM>(check)); }
@@ -152,6 +195,33 @@ int CComboBox::FindStringExact(int startAfter, LPCSTR text) const {
 }
 int CComboBox::SelectString(int startAfter, LPCSTR prefix) {
   return AskInt(m_hWnd, CB_SELECTSTRING, static_cast<WPARAM>(startAfter), TextParam(prefix));
+}
+int CComboBox::GetItemHeight(int index) const { return AskInt(m_hWnd, CB_GETITEMHEIGHT, static_cast<WPARAM>(index)); }
+int CComboBox::SetItemHeight(int index, UINT height) {
+  return AskInt(m_hWnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(index), static_cast<LPARAM>(height));
+}
+
+int CListBox::AddString(LPCSTR text) { return AskInt(m_hWnd, LB_ADDSTRING, 0, TextParam(text)); }
+int CListBox::InsertString(int index, LPCSTR text) {
+  return AskInt(m_hWnd, LB_INSERTSTRING, static_cast<WPARAM>(index), TextParam(text));
+}
+int CListBox::DeleteString(UINT index) { return AskInt(m_hWnd, LB_DELETESTRING, index); }
+void CListBox::ResetContent() { SendMessage(LB_RESETCONTENT); }
+int CListBox::GetCount() const { return AskInt(m_hWnd, LB_GETCOUNT); }
+int CListBox::GetCurSel() const { return AskInt(m_hWnd, LB_GETCURSEL); }
+int CListBox::SetCurSel(int index) { return AskInt(m_hWnd, LB_SETCURSEL, static_cast<WPARAM>(index)); }
+DWORD_PTR CListBox::GetItemData(int index) const {
+  return static_cast<DWORD_PTR>(SendMessageA(m_hWnd, LB_GETITEMDATA, static_cast<WPARAM>(index), 0));
+}
+int CListBox::SetItemData(int index, DWORD_PTR data) {
+  return AskInt(m_hWnd, LB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data));
+}
+int CListBox::GetItemHeight(int index) const { return AskInt(m_hWnd, LB_GETITEMHEIGHT, static_cast<WPARAM>(index)); }
+int CListBox::SetItemHeight(int index, UINT height) {
+  return AskInt(m_hWnd, LB_SETITEMHEIGHT, static_cast<WPARAM>(index), static_cast<LPARAM>(height));
+}
+int CListBox::GetItemRect(int index, RECT* rect) const {
+  return AskInt(m_hWnd, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(rect));
 }
 
 void CSpinButtonCtrl::SetRange(short lower, short upper) {

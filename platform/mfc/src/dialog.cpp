@@ -21,6 +21,16 @@ void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
   if (!control.SubclassWindow(hwnd)) dx->Fail();
 }
 
+void DDX_CBString(CDataExchange* dx, int id, CString& value) {
+  HWND combo = dx->PrepareCtrl(id);
+  if (dx->m_bSaveAndValidate) {
+    value = win32::GetWindowTextString(combo).c_str();
+    return;
+  }
+  LRESULT found = SendMessageA(combo, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(static_cast<LPCSTR>(value)));
+  if (found == CB_ERR) SetWindowTextA(combo, value);
+}
+
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)

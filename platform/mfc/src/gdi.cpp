@@ -1,5 +1,11 @@
+#include <mfc/app.h>
 #include <mfc/gdi.h>
 #include <mfc/wnd.h>
+
+#include <win32/icons.h>
+
+#include <map>
+#include <memory>
 
 IMPLEMENT_DYNAMIC(CGdiObject, CObject)
 IMPLEMENT_DYNAMIC(CBrush, CGdiObject)
@@ -8,6 +14,7 @@ IMPLEMENT_DYNAMIC(CFont, CGdiObject)
 IMPLEMENT_DYNAMIC(CDC, CObject)
 IMPLEMENT_DYNAMIC(CPaintDC, CDC)
 IMPLEMENT_DYNAMIC(CClientDC, CDC)
+IMPLEMENT_DYNAMIC(CImageList, CObject)
 
 CGdiObject::~CGdiObject() { DeleteObject(); }
 
@@ -35,6 +42,7 @@ CPen::CPen(int style, int width, COLORREF color) { CreatePen(style, width, color
 BOOL CPen::CreatePen(int style, int width, COLORREF color) { return Attach(::CreatePen(style, width, color)); }
 
 BOOL CFont::CreateFontIndirect(const LOGFONTA* font) { return Attach(::CreateFontIndirectA(font)); }
+int CFont::GetLogFont(LOGFONTA* font) const { return ::GetObjectA(m_hObject, sizeof(LOGFONTA), font); }
 
 CDC::~CDC() {
   for (CGdiObject* object : borrowed_) {
@@ -43,20 +51,54 @@ CDC::~CDC() {
   }
 }
 
+namespace {
+// Wrappers of DCs that nobody owns, per thread, freed when the thread idles.
+thread_local std::map<HDC, std::unique_ptr<CDC>> tlsTemporaryDCs;
+}  // namespace
+
+CDC* CDC::FromHandle(HDC dc) {
+  if (!dc) return nullptr;
+  auto& wrapper = tlsTemporaryDCs[dc];
+  if (!wrapper) {
+    wrapper = std::make_unique<CDC>();
+    wrapper->Attach(dc);
+  }
+  return wrapper.get();
+}
+
+void AfxDeleteTempDCs() { tlsTemporaryDCs.clear(); }
+
+BOOL CDC::Attach(HDC dc) {
+  if (m_hDC || !dc) return FALSE;
+  m_hDC = dc;
+  return TRUE;
+}
+
+HDC CDC::Detach() {
+  HDC dc = m_hDC;
+  m_hDC = nullptr;
+  return dc;
+}
+
 template <class Wrapper>
-Wrapper* CDC::Select(Wrapper* object) {
+Wrapper* CDC::Borrow(HGDIOBJ object) {
   if (!object) return nullptr;
-  HGDIOBJ previous = ::SelectObject(m_hDC, object->m_hObject);
-  if (!previous) return nullptr;
   auto* wrapper = new Wrapper;
-  wrapper->Attach(previous);
+  wrapper->Attach(object);
   borrowed_.push_back(wrapper);
   return wrapper;
+}
+
+template <class Wrapper>
+Wrapper* CDC::Select(Wrapper* object) {
+  return object ? Borrow<Wrapper>(::SelectObject(m_hDC, object->m_hObject)) : nullptr;
 }
 
 CFont* CDC::SelectObject(CFont* font) { return Select(font); }
 CBrush* CDC::SelectObject(CBrush* brush) { return Select(brush); }
 CPen* CDC::SelectObject(CPen* pen) { return Select(pen); }
+CGdiObject* CDC::SelectStockObject(int object) { return Borrow<CGdiObject>(::SelectObject(m_hDC, ::GetStockObject(object))); }
+CFont* CDC::GetCurrentFont() { return Borrow<CFont>(::GetCurrentObject(m_hDC, OBJ_FONT)); }
 
 COLORREF CDC::SetTextColor(COLORREF color) { return ::SetTextColor(m_hDC, color); }
 COLORREF CDC::SetBkColor(COLORREF color) { return ::SetBkColor(m_hDC, color); }
@@ -82,9 +124,14 @@ SIZE CDC::GetTextExtent(const CString& text) const {
 int CDC::DrawText(const CString& text, RECT* rect, UINT format) {
   return ::DrawTextA(m_hDC, text, text.GetLength(), rect, format);
 }
-BOOL CDC::Rectangle(const RECT* rect) {
-  return rect ? ::Rectangle(m_hDC, rect->left, rect->top, rect->right, rect->bottom) : FALSE;
+BOOL CDC::Rectangle(const RECT* rect) { return rect ? Rectangle(rect->left, rect->top, rect->right, rect->bottom) : FALSE; }
+BOOL CDC::Rectangle(int left, int top, int right, int bottom) { return ::Rectangle(m_hDC, left, top, right, bottom); }
+BOOL CDC::Ellipse(int left, int top, int right, int bottom) { return ::Ellipse(m_hDC, left, top, right, bottom); }
+BOOL CDC::Ellipse(const RECT* rect) { return rect ? Ellipse(rect->left, rect->top, rect->right, rect->bottom) : FALSE; }
+void CDC::FrameRect(const RECT* rect, CBrush* brush) {
+  if (brush) ::FrameRect(m_hDC, rect, *brush);
 }
+COLORREF CDC::SetPixel(int x, int y, COLORREF color) { return ::SetPixel(m_hDC, x, y, color); }
 BOOL CDC::MoveTo(int x, int y) { return ::MoveToEx(m_hDC, x, y, nullptr); }
 BOOL CDC::LineTo(int x, int y) { return ::LineTo(m_hDC, x, y); }
 BOOL CDC::DrawIcon(int x, int y, HICON icon) { return ::DrawIcon(m_hDC, x, y, icon); }
@@ -94,3 +141,23 @@ CPaintDC::~CPaintDC() { ::EndPaint(m_hWnd, &m_ps); }
 
 CClientDC::CClientDC(CWnd* wnd) : m_hWnd(wnd ? wnd->m_hWnd : nullptr) { m_hDC = ::GetDC(m_hWnd); }
 CClientDC::~CClientDC() { ::ReleaseDC(m_hWnd, m_hDC); }
+
+CImageList::~CImageList() { DeleteImageList(); }
+
+BOOL CImageList::Create(UINT bitmapId, int imageWidth, int grow, COLORREF mask) {
+  if (m_hImageList) return FALSE;
+  m_hImageList = ImageList_LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(bitmapId), imageWidth, grow, mask,
+                                      IMAGE_BITMAP, LR_DEFAULTCOLOR);
+  return m_hImageList ? TRUE : FALSE;
+}
+
+BOOL CImageList::Draw(CDC* dc, int image, POINT point, UINT style) {
+  return dc ? ImageList_Draw(m_hImageList, image, dc->m_hDC, point.x, point.y, style) : FALSE;
+}
+
+BOOL CImageList::DeleteImageList() {
+  if (!m_hImageList) return FALSE;
+  BOOL destroyed = ImageList_Destroy(m_hImageList);
+  m_hImageList = nullptr;
+  return destroyed;
+}

@@ -96,6 +96,7 @@ void AfxDeleteTempMap() {
   }
   // A temporary wrapper does not own its window.
   for (auto& [hwnd, wrapper] : doomed) wrapper->m_hWnd = nullptr;
+  AfxDeleteTempDCs();
 }
 
 BOOL CWnd::Attach(HWND hwnd) {
@@ -202,6 +203,16 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
       return FALSE;
     case WM_NOTIFY:
       return OnNotify(wParam, lParam, result);
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+    case WM_COMPAREITEM:
+      if (DispatchToMap(message, 0, 0, wParam, lParam, result)) return TRUE;
+      switch (message) {
+        case WM_DRAWITEM: OnDrawItem(static_cast<int>(wParam), reinterpret_cast<DRAWITEMSTRUCT*>(lParam)); *result = TRUE; break;
+        case WM_MEASUREITEM: OnMeasureItem(static_cast<int>(wParam), reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)); *result = TRUE; break;
+        default: *result = OnCompareItem(static_cast<int>(wParam), reinterpret_cast<COMPAREITEMSTRUCT*>(lParam));
+      }
+      return TRUE;
     default:
       return DispatchToMap(message, 0, 0, wParam, lParam, result) ? TRUE : FALSE;
   }
@@ -231,6 +242,30 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* re
 }
 
 void CWnd::PostNcDestroy() {}
+
+bool CWnd::ReflectOwnerDraw(HWND control, LRESULT* result) {
+  if (tlsMessages.empty()) return false;
+  const CurrentMessage& current = tlsMessages.back();
+  CWnd* child = FromHandlePermanent(control);
+  return child && child->OnChildNotify(current.message, current.wParam, current.lParam, result);
+}
+
+void CWnd::OnDrawItem(int, DRAWITEMSTRUCT* draw) {
+  LRESULT result = 0;
+  if (draw) ReflectOwnerDraw(draw->hwndItem, &result);
+}
+
+// The record names no window: the control is the child with the id.
+void CWnd::OnMeasureItem(int, MEASUREITEMSTRUCT* measure) {
+  LRESULT result = 0;
+  if (measure) ReflectOwnerDraw(::GetDlgItem(m_hWnd, static_cast<int>(measure->CtlID)), &result);
+}
+
+int CWnd::OnCompareItem(int, COMPAREITEMSTRUCT* compare) {
+  LRESULT result = 0;
+  if (compare) ReflectOwnerDraw(compare->hwndItem, &result);
+  return static_cast<int>(result);
+}
 
 void CWnd::OnPaint() { Default(); }
 void CWnd::OnDestroy() { Default(); }

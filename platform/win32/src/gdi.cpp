@@ -1,7 +1,11 @@
 #include <win32/gdi.h>
+#include <win32/sysmetrics.h>
 
+#include <cstring>
 #include <map>
 #include <mutex>
+
+#include "gdi_record.h"
 
 namespace win32 {
 
@@ -49,6 +53,35 @@ HGDIOBJ AddObject(const GdiObjectInfo& info) {
   return handle;
 }
 
+// System-colour brushes are stock objects too, under keys of their own.
+constexpr int kSysColorBrushKeys = 0x100;
+
+bool DescribeStock(int object, GdiObjectInfo& info) {
+  info.stock = true;
+  if (object >= kSysColorBrushKeys) {
+    int index = object - kSysColorBrushKeys;
+    info.kind = GdiKind::Brush;
+    info.color = GetSysColor(index);
+    return index == COLOR_WINDOW || index == COLOR_WINDOWTEXT || index == COLOR_BTNFACE || index == COLOR_BTNTEXT;
+  }
+  switch (object) {
+    case WHITE_BRUSH: info.kind = GdiKind::Brush; info.color = RGB(255, 255, 255); return true;
+    case BLACK_BRUSH: info.kind = GdiKind::Brush; info.color = RGB(0, 0, 0); return true;
+    case NULL_BRUSH: info.kind = GdiKind::Brush; info.hollow = true; return true;
+    case WHITE_PEN: info.kind = GdiKind::Pen; info.width = 1; info.color = RGB(255, 255, 255); return true;
+    case BLACK_PEN: info.kind = GdiKind::Pen; info.width = 1; return true;
+    case NULL_PEN: info.kind = GdiKind::Pen; info.hollow = true; return true;
+    case SYSTEM_FONT: info.kind = GdiKind::Font; return true;
+    case DEFAULT_GUI_FONT:
+      info.kind = GdiKind::Font;
+      info.font.lfHeight = -11;
+      info.font.lfWeight = FW_NORMAL;
+      std::strcpy(info.font.lfFaceName, "MS Shell Dlg");
+      return true;
+    default: return false;
+  }
+}
+
 HGDIOBJ Stock(int object) {
   GdiTables& tables = Tables();
   {
@@ -57,15 +90,7 @@ HGDIOBJ Stock(int object) {
     if (it != tables.stock.end()) return it->second;
   }
   GdiObjectInfo info;
-  info.stock = true;
-  switch (object) {
-    case WHITE_BRUSH: info.kind = GdiKind::Brush; info.color = RGB(255, 255, 255); break;
-    case BLACK_BRUSH: info.kind = GdiKind::Brush; info.color = RGB(0, 0, 0); break;
-    case NULL_BRUSH: info.kind = GdiKind::Brush; break;
-    case BLACK_PEN: info.kind = GdiKind::Pen; info.width = 1; break;
-    case SYSTEM_FONT: info.kind = GdiKind::Font; break;
-    default: return nullptr;
-  }
+  if (!DescribeStock(object, info)) return nullptr;
   HGDIOBJ handle = AddObject(info);
   std::lock_guard lock(tables.mutex);
   return tables.stock.emplace(object, handle).first->second;
@@ -113,6 +138,7 @@ bool Record(HDC dc, GdiCall call, Change change) {
   call.brush = context.brush;
   call.pen = context.pen;
   call.textColor = context.textColor;
+  call.backgroundColor = context.backgroundColor;
   call.backgroundMode = context.backgroundMode;
   auto describe = [&](HGDIOBJ object) {
     auto found = tables.objects.find(object);
@@ -120,6 +146,8 @@ bool Record(HDC dc, GdiCall call, Change change) {
   };
   call.objectInfo = describe(call.object);
   call.fontInfo = describe(call.font);
+  call.brushInfo = describe(call.brush);
+  call.penInfo = describe(call.pen);
   context.calls.push_back(std::move(call));
   return true;
 }
@@ -138,6 +166,8 @@ bool Draw(HDC dc, GdiCall call) {
 }
 
 }  // namespace
+
+bool RecordDrawing(HDC dc, GdiCall call) { return Draw(dc, std::move(call)); }
 
 PaintRecord LastPaintOf(HWND hwnd) {
   GdiTables& tables = Tables();
@@ -188,7 +218,18 @@ HFONT CreateFontIndirectA(const LOGFONTA* font) {
   return reinterpret_cast<HFONT>(win32::AddObject(info));
 }
 
-HGDIOBJ GetStockObject(int object) { return win32::Stock(object); }
+HGDIOBJ GetStockObject(int object) { return object >= 0 && object < win32::kSysColorBrushKeys ? win32::Stock(object) : nullptr; }
+
+HBRUSH GetSysColorBrush(int index) {
+  return index >= 0 ? reinterpret_cast<HBRUSH>(win32::Stock(win32::kSysColorBrushKeys + index)) : nullptr;
+}
+
+int GetObjectA(HGDIOBJ object, int size, void* buffer) {
+  const GdiObjectInfo* info = win32::DescribeGdiObject(object);
+  if (!info || info->kind != GdiKind::Font || !buffer || size < static_cast<int>(sizeof(LOGFONTA))) return 0;
+  std::memcpy(buffer, &info->font, sizeof(LOGFONTA));
+  return sizeof(LOGFONTA);
+}
 
 BOOL DeleteObject(HGDIOBJ object) {
   auto& tables = win32::Tables();
@@ -231,6 +272,19 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
   return done ? previous : nullptr;
 }
 
+HGDIOBJ GetCurrentObject(HDC dc, UINT kind) {
+  auto& tables = win32::Tables();
+  std::lock_guard lock(tables.mutex);
+  auto it = tables.contexts.find(dc);
+  if (it == tables.contexts.end()) return nullptr;
+  switch (kind) {
+    case OBJ_PEN: return it->second.pen;
+    case OBJ_BRUSH: return it->second.brush;
+    case OBJ_FONT: return it->second.font;
+    default: return nullptr;
+  }
+}
+
 COLORREF SetTextColor(HDC dc, COLORREF color) {
   COLORREF previous = 0;
   win32::Record(dc, win32::Call("SetTextColor", {static_cast<long>(color)}), [&](win32::DeviceContext& context) {
@@ -258,10 +312,20 @@ int SetBkMode(HDC dc, int mode) {
   return previous;
 }
 
-int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
-  if (!rect || !win32::DescribeGdiObject(reinterpret_cast<HGDIOBJ>(brush))) return 0;
-  return win32::Draw(dc, win32::Call("FillRect", {rect->left, rect->top, rect->right, rect->bottom}, {},
-                                 reinterpret_cast<HGDIOBJ>(brush)));
+namespace win32 {
+namespace {
+int PaintRectWith(const char* op, HDC dc, const RECT* rect, HBRUSH brush) {
+  if (!rect || !DescribeGdiObject(reinterpret_cast<HGDIOBJ>(brush))) return 0;
+  return Draw(dc, Call(op, {rect->left, rect->top, rect->right, rect->bottom}, {}, reinterpret_cast<HGDIOBJ>(brush)));
+}
+}  // namespace
+}  // namespace win32
+
+int FillRect(HDC dc, const RECT* rect, HBRUSH brush) { return win32::PaintRectWith("FillRect", dc, rect, brush); }
+int FrameRect(HDC dc, const RECT* rect, HBRUSH brush) { return win32::PaintRectWith("FrameRect", dc, rect, brush); }
+
+COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
+  return win32::Draw(dc, win32::Call("SetPixel", {x, y, static_cast<long>(color)})) ? color : static_cast<COLORREF>(-1);
 }
 
 BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int length) {
@@ -290,6 +354,10 @@ BOOL GetTextExtentPoint32A(HDC dc, LPCSTR text, int length, SIZE* size) {
 
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
   return win32::Draw(dc, win32::Call("Rectangle", {left, top, right, bottom}));
+}
+
+BOOL Ellipse(HDC dc, int left, int top, int right, int bottom) {
+  return win32::Draw(dc, win32::Call("Ellipse", {left, top, right, bottom}));
 }
 
 BOOL MoveToEx(HDC dc, int x, int y, POINT* previous) {

@@ -677,7 +677,9 @@ class ScriptParser {
       Fail(name.where, "unexpected " + name.describe());
     const Token type = lexer_.next();
     if (type.isKeyword("ICON"))
-      icon(resourceId(name), name.where);
+      fileResource(resources_.icons, resourceId(name), name.where, "icon");
+    else if (type.isKeyword("BITMAP"))
+      fileResource(resources_.bitmaps, resourceId(name), name.where, "bitmap");
     else if (type.isKeyword("DIALOG") || type.isKeyword("DIALOGEX"))
       dialog(resourceId(name), name.where);
     else if (type.kind == TokenKind::Name || type.kind == TokenKind::Number)
@@ -686,9 +688,9 @@ class ScriptParser {
       Fail(type.where, "expected a resource type, found " + type.describe());
   }
 
-  void icon(UINT id, const Location& at) {
+  void fileResource(std::map<ResourceKey, FileResource>& table, UINT id, const Location& at, const char* kind) {
     skipMemoryFlags();
-    add(resources_.icons, {id, language_}, IconResource{id, language_, string()}, at, "icon");
+    add(table, {id, language_}, FileResource{id, language_, string()}, at, kind);
   }
 
   // Resources of other kinds either name a file on their own line or carry

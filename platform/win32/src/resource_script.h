@@ -3,8 +3,8 @@
 //
 // Understood: the preprocessor's #define, #undef, #if/#ifdef/#ifndef/#elif/
 // #else/#endif and #line (other directives such as #include and #pragma are
-// ignored), LANGUAGE, STRINGTABLE, ICON and DIALOG/DIALOGEX resources with
-// their controls. Other resource kinds (menus, bitmaps, accelerators, version
+// ignored), LANGUAGE, STRINGTABLE, ICON, BITMAP and DIALOG/DIALOGEX resources
+// with their controls. Other resource kinds (menus, accelerators, version
 // information, ...) are skipped.
 #include <win32/resources.h>
 
@@ -27,6 +27,7 @@ struct ResourceSet {
   std::map<ResourceKey, DialogTemplate> dialogs;
   std::map<ResourceKey, std::string> strings;
   std::map<ResourceKey, IconResource> icons;
+  std::map<ResourceKey, BitmapResource> bitmaps;
 };
 
 class ResourceScriptError : public std::runtime_error {

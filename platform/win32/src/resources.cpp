@@ -59,9 +59,12 @@ class ResourceRegistry {
       throw ResourceScriptError(DescribeClash("string", *key));
     if (const ResourceKey* key = FirstClash(filed.icons, resources.icons))
       throw ResourceScriptError(DescribeClash("icon", *key));
+    if (const ResourceKey* key = FirstClash(filed.bitmaps, resources.bitmaps))
+      throw ResourceScriptError(DescribeClash("bitmap", *key));
     filed.dialogs.merge(resources.dialogs);
     filed.strings.merge(resources.strings);
     filed.icons.merge(resources.icons);
+    filed.bitmaps.merge(resources.bitmaps);
   }
 
   void remove(HINSTANCE module) {
@@ -166,6 +169,10 @@ const IconResource* FindIconResource(HINSTANCE module, UINT id, LANGID language)
   return FindExact(module, &ResourceSet::icons, id, language);
 }
 
+const BitmapResource* FindBitmapResource(HINSTANCE module, UINT id, LANGID language) {
+  return FindExact(module, &ResourceSet::bitmaps, id, language);
+}
+
 const DialogTemplate* FindDialogTemplate(HINSTANCE module, UINT id) {
   return FindForThread(module, &ResourceSet::dialogs, id);
 }
@@ -176,6 +183,10 @@ bool FindStringResource(HINSTANCE module, UINT id, std::string& text) {
 
 const IconResource* FindIconResource(HINSTANCE module, UINT id) {
   return FindForThread(module, &ResourceSet::icons, id);
+}
+
+const BitmapResource* FindBitmapResource(HINSTANCE module, UINT id) {
+  return FindForThread(module, &ResourceSet::bitmaps, id);
 }
 
 // There are no real fonts, so the dialog font's base units are fixed at

@@ -123,6 +123,12 @@ bool ChooseComboItem(HWND combo, const std::string& text) {
   return PickComboItem(combo, text);
 }
 
+bool ChooseListItem(HWND list, int index) {
+  if (!UserCanReach(list)) return false;
+  SetFocus(list);
+  return PickListBoxItem(list, index);
+}
+
 bool Close(HWND window) {
   if (!IsWindow(window)) return false;
   SendMessageA(window, WM_CLOSE, 0, 0);
@@ -148,6 +154,11 @@ ScriptedDriver& ScriptedDriver::AnswerFileDialog(FileDialogAnswer answer) {
   return *this;
 }
 
+ScriptedDriver& ScriptedDriver::AnswerColorDialog(ColorDialogAnswer answer) {
+  colorDialogAnswers_.push_back(answer);
+  return *this;
+}
+
 bool ScriptedDriver::Act(HWND modal) {
   if (steps_.empty()) return false;
   Step step = std::move(steps_.front());
@@ -156,20 +167,28 @@ bool ScriptedDriver::Act(HWND modal) {
   return true;
 }
 
-int ScriptedDriver::AnswerMessageBox(const MessageBoxRequest& request) {
-  messageBoxes_.push_back(request);
-  if (messageBoxAnswers_.empty()) return CautiousAnswer(request.type);
-  int answer = messageBoxAnswers_.front();
-  messageBoxAnswers_.pop_front();
+namespace {
+// Keeps the question and gives the next canned answer, or `unanswered`.
+template <class Request, class Answer>
+Answer Reply(std::vector<Request>& asked, std::deque<Answer>& answers, const Request& request, Answer unanswered) {
+  asked.push_back(request);
+  if (answers.empty()) return unanswered;
+  Answer answer = std::move(answers.front());
+  answers.pop_front();
   return answer;
+}
+}  // namespace
+
+int ScriptedDriver::AnswerMessageBox(const MessageBoxRequest& request) {
+  return Reply(messageBoxes_, messageBoxAnswers_, request, CautiousAnswer(request.type));
 }
 
 FileDialogAnswer ScriptedDriver::AnswerFileDialog(const FileDialogRequest& request) {
-  fileDialogs_.push_back(request);
-  if (fileDialogAnswers_.empty()) return {};
-  FileDialogAnswer answer = std::move(fileDialogAnswers_.front());
-  fileDialogAnswers_.pop_front();
-  return answer;
+  return Reply(fileDialogs_, fileDialogAnswers_, request, FileDialogAnswer{});
+}
+
+ColorDialogAnswer ScriptedDriver::AnswerColorDialog(const ColorDialogRequest& request) {
+  return Reply(colorDialogs_, colorDialogAnswers_, request, ColorDialogAnswer{});
 }
 
 namespace {
@@ -217,3 +236,12 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
 
 BOOL GetOpenFileNameA(OPENFILENAMEA* request) { return win32::RunFileDialog(request, false); }
 BOOL GetSaveFileNameA(OPENFILENAMEA* request) { return win32::RunFileDialog(request, true); }
+
+BOOL ChooseColorA(CHOOSECOLORA* request) {
+  win32::UiDriver* driver = win32::InstalledUiDriver();
+  if (!request || !driver) return FALSE;
+  win32::ColorDialogAnswer answer = driver->AnswerColorDialog({request->hwndOwner, request->rgbResult, request->Flags});
+  if (!answer.accepted) return FALSE;
+  request->rgbResult = answer.color & 0x00FFFFFF;
+  return TRUE;
+}

@@ -54,7 +54,7 @@ WindowRecord* Record(HWND hwnd);
 HWND ContainerOf(HWND hwnd);
 
 // The built-in control classes ("Static", "Button", "Edit", "SysTreeView32",
-// "msctls_updown32", "ComboBox", "#32770"), registered once on first use.
+// "msctls_updown32", "ComboBox", "ListBox", "#32770"), registered once on first use.
 void RegisterBuiltInClasses();
 void RegisterClassProc(const std::string& className, WNDPROC proc);
 

@@ -3,6 +3,7 @@
 #include <mfc/afxstring.h>
 #include <mfc/app.h>
 #include <mfc/cmdtarget.h>
+#include <mfc/colordialog.h>
 #include <mfc/controls.h>
 #include <mfc/dialog.h>
 #include <mfc/filedialog.h>

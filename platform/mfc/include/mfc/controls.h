@@ -1,5 +1,8 @@
 #pragma once
 // The common controls, as wrappers that talk to their windows by messages.
+// Owner-drawn buttons, list boxes and combo boxes get their parent's
+// WM_DRAWITEM, WM_MEASUREITEM and WM_COMPAREITEM reflected to DrawItem,
+// MeasureItem and CompareItem.
 #include <mfc/wnd.h>
 
 class CStatic : public CWnd {
@@ -11,6 +14,10 @@ class CButton : public CWnd {
  public:
   int GetCheck() const;
   void SetCheck(int check);
+  virtual void DrawItem(DRAWITEMSTRUCT* draw);
+
+ protected:
+  BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 };
 
 class CEdit : public CWnd {
@@ -68,6 +75,39 @@ class CComboBox : public CWnd {
   int FindString(int startAfter, LPCSTR prefix) const;
   int FindStringExact(int startAfter, LPCSTR text) const;
   int SelectString(int startAfter, LPCSTR prefix);
+  int GetItemHeight(int index) const;
+  int SetItemHeight(int index, UINT height);
+
+  virtual void DrawItem(DRAWITEMSTRUCT* draw);
+  virtual void MeasureItem(MEASUREITEMSTRUCT* measure);
+  virtual int CompareItem(COMPAREITEMSTRUCT* compare);
+
+ protected:
+  BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+};
+
+class CListBox : public CWnd {
+  DECLARE_DYNAMIC(CListBox)
+ public:
+  int AddString(LPCSTR text);  // an owner-drawn box without strings keeps the pointer value as item data
+  int InsertString(int index, LPCSTR text);
+  int DeleteString(UINT index);
+  void ResetContent();
+  int GetCount() const;
+  int GetCurSel() const;
+  int SetCurSel(int index);
+  DWORD_PTR GetItemData(int index) const;
+  int SetItemData(int index, DWORD_PTR data);
+  int GetItemHeight(int index) const;
+  int SetItemHeight(int index, UINT height);
+  int GetItemRect(int index, RECT* rect) const;
+
+  virtual void DrawItem(DRAWITEMSTRUCT* draw);
+  virtual void MeasureItem(MEASUREITEMSTRUCT* measure);
+  virtual int CompareItem(COMPAREITEMSTRUCT* compare);
+
+ protected:
+  BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 };
 
 class CSpinButtonCtrl : public CWnd {

@@ -20,6 +20,10 @@ class CDataExchange {
 
 // Binds `control` to the dialog's control with the id, once.
 void DDX_Control(CDataExchange* dx, int id, CWnd& control);
+// A combo box's text. Loading selects the first item that starts with the
+// text (ASCII case ignored); when none does, a box that can be typed into
+// shows the text itself. Saving takes the box's text.
+void DDX_CBString(CDataExchange* dx, int id, CString& value);
 
 class CDialog : public CWnd {
   DECLARE_DYNAMIC(CDialog)

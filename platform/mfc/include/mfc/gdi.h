@@ -3,6 +3,7 @@
 // contexts for painting a window.
 #include <mfc/afxstring.h>
 #include <mfc/object.h>
+#include <win32/commctrl.h>
 #include <win32/gdi.h>
 
 #include <vector>
@@ -46,6 +47,7 @@ class CFont : public CGdiObject {
   DECLARE_DYNAMIC(CFont)
  public:
   BOOL CreateFontIndirect(const LOGFONTA* font);
+  int GetLogFont(LOGFONTA* font) const;  // 0 without a font
   operator HFONT() const { return reinterpret_cast<HFONT>(m_hObject); }  // NOLINT
 };
 
@@ -59,12 +61,21 @@ class CDC : public CObject {
 
   HDC m_hDC = nullptr;
   HDC GetSafeHdc() const { return m_hDC; }
+  operator HDC() const { return m_hDC; }  // NOLINT: implicit, as in the class library
+
+  // A wrapper for a DC the caller does not own (an owner-drawn control's),
+  // which lives until the next idle time and never releases the DC.
+  static CDC* FromHandle(HDC dc);
+  BOOL Attach(HDC dc);
+  HDC Detach();
 
   // The previously selected object comes back as a wrapper that lives as
   // long as this DC and does not own its handle.
   CFont* SelectObject(CFont* font);
   CBrush* SelectObject(CBrush* brush);
   CPen* SelectObject(CPen* pen);
+  CGdiObject* SelectStockObject(int object);
+  CFont* GetCurrentFont();
 
   COLORREF SetTextColor(COLORREF color);
   COLORREF SetBkColor(COLORREF color);
@@ -77,6 +88,11 @@ class CDC : public CObject {
   SIZE GetTextExtent(const CString& text) const;
   int DrawText(const CString& text, RECT* rect, UINT format);
   BOOL Rectangle(const RECT* rect);
+  BOOL Rectangle(int left, int top, int right, int bottom);
+  BOOL Ellipse(int left, int top, int right, int bottom);
+  BOOL Ellipse(const RECT* rect);
+  void FrameRect(const RECT* rect, CBrush* brush);
+  COLORREF SetPixel(int x, int y, COLORREF color);
   BOOL MoveTo(int x, int y);
   BOOL LineTo(int x, int y);
   BOOL DrawIcon(int x, int y, HICON icon);
@@ -84,10 +100,15 @@ class CDC : public CObject {
  protected:
   template <class Wrapper>
   Wrapper* Select(Wrapper* object);
+  template <class Wrapper>
+  Wrapper* Borrow(HGDIOBJ object);
 
  private:
   std::vector<CGdiObject*> borrowed_;
 };
+
+// Frees the wrappers CDC::FromHandle made; AfxDeleteTempMap calls it.
+void AfxDeleteTempDCs();
 
 class CPaintDC : public CDC {
   DECLARE_DYNAMIC(CPaintDC)
@@ -108,4 +129,22 @@ class CClientDC : public CDC {
 
  private:
   HWND m_hWnd;
+};
+
+// An image list loaded from a bitmap resource of the current module (see
+// win32/commctrl.h); it destroys its list.
+class CImageList : public CObject {
+  DECLARE_DYNAMIC(CImageList)
+ public:
+  CImageList() = default;
+  ~CImageList() override;
+  CImageList(const CImageList&) = delete;
+  CImageList& operator=(const CImageList&) = delete;
+
+  HIMAGELIST m_hImageList = nullptr;
+  HIMAGELIST GetSafeHandle() const { return m_hImageList; }
+
+  BOOL Create(UINT bitmapId, int imageWidth, int grow, COLORREF mask);
+  BOOL Draw(CDC* dc, int image, POINT point, UINT style);
+  BOOL DeleteImageList();
 };

@@ -88,6 +88,9 @@ constexpr UINT WM_REFLECT_BASE = 0xBC00;
   {0xC000, 0, 0, 0, &(variable), KV_MSG_THUNK(return self->memberFxn(wParam, lParam))},
 
 #define ON_WM_PAINT() {WM_PAINT, 0, 0, 0, nullptr, KV_MSG_THUNK(self->OnPaint(); return 0)},
+#define ON_WM_DRAWITEM()                                                                                    \
+  {WM_DRAWITEM, 0, 0, 0, nullptr,                                                                           \
+   KV_MSG_THUNK(self->OnDrawItem(static_cast<int>(wParam), reinterpret_cast<DRAWITEMSTRUCT*>(lParam)); return TRUE)},
 #define ON_WM_DESTROY() {WM_DESTROY, 0, 0, 0, nullptr, KV_MSG_THUNK(self->OnDestroy(); return 0)},
 #define ON_WM_QUERYDRAGICON() \
   {WM_QUERYDRAGICON, 0, 0, 0, nullptr, KV_MSG_THUNK(return reinterpret_cast<LRESULT>(self->OnQueryDragIcon()))},

@@ -95,6 +95,8 @@ class CWnd : public CCmdTarget {
  protected:
   // The message being handled, so that a handler can ask for default processing.
   LRESULT Default();
+  // Offers the current owner-draw message to the control it is about.
+  bool ReflectOwnerDraw(HWND control, LRESULT* result);
   virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
   virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
@@ -105,6 +107,11 @@ class CWnd : public CCmdTarget {
 
   void OnPaint();
   void OnDestroy();
+  // Owner-drawn controls: unless the parent's map handles the message, the
+  // parent hands it back to the control's own object (reflection).
+  void OnDrawItem(int id, DRAWITEMSTRUCT* draw);
+  void OnMeasureItem(int id, MEASUREITEMSTRUCT* measure);
+  int OnCompareItem(int id, COMPAREITEMSTRUCT* compare);
 
   WNDPROC m_pfnSuper = nullptr;
   int m_nModalResult = 0;

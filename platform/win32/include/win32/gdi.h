@@ -40,8 +40,17 @@ constexpr int PS_SOLID = 0;
 constexpr int WHITE_BRUSH = 0;
 constexpr int BLACK_BRUSH = 4;
 constexpr int NULL_BRUSH = 5;
+constexpr int HOLLOW_BRUSH = NULL_BRUSH;
+constexpr int WHITE_PEN = 6;
 constexpr int BLACK_PEN = 7;
+constexpr int NULL_PEN = 8;
 constexpr int SYSTEM_FONT = 13;
+constexpr int DEFAULT_GUI_FONT = 17;
+
+// Kinds of GetCurrentObject.
+constexpr UINT OBJ_PEN = 1;
+constexpr UINT OBJ_BRUSH = 2;
+constexpr UINT OBJ_FONT = 6;
 
 constexpr UINT DT_LEFT = 0x0000;
 constexpr UINT DT_CENTER = 0x0001;
@@ -53,6 +62,9 @@ HPEN CreatePen(int style, int width, COLORREF color);
 HFONT CreateFontIndirectA(const LOGFONTA* font);
 HGDIOBJ GetStockObject(int object);
 BOOL DeleteObject(HGDIOBJ object);  // fails for an object still selected into a DC
+// Copies a font's LOGFONTA into `buffer` and returns its size; 0 for another
+// object or a buffer too small.
+int GetObjectA(HGDIOBJ object, int size, void* buffer);
 
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
@@ -60,14 +72,18 @@ HDC GetDC(HWND hwnd);
 int ReleaseDC(HWND hwnd, HDC dc);
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
+HGDIOBJ GetCurrentObject(HDC dc, UINT kind);
 COLORREF SetTextColor(HDC dc, COLORREF color);
 COLORREF SetBkColor(HDC dc, COLORREF color);
 int SetBkMode(HDC dc, int mode);
 
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
+int FrameRect(HDC dc, const RECT* rect, HBRUSH brush);  // a one-pixel frame in the brush
+COLORREF SetPixel(HDC dc, int x, int y, COLORREF color);
 BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int length);
 int DrawTextA(HDC dc, LPCSTR text, int length, RECT* rect, UINT format);
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
+BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);
 BOOL MoveToEx(HDC dc, int x, int y, POINT* previous);
 BOOL LineTo(HDC dc, int x, int y);
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
@@ -90,6 +106,7 @@ struct GdiObjectInfo {
   int width = 0;
   LOGFONTA font;
   bool stock = false;
+  bool hollow = false;  // the null brush and pen: nothing is painted with them
 };
 
 // One drawing call, with the state of the DC when it was made.
@@ -102,11 +119,14 @@ struct GdiCall {
   HGDIOBJ brush = nullptr;
   HGDIOBJ pen = nullptr;
   COLORREF textColor = 0;
+  COLORREF backgroundColor = 0;
   int backgroundMode = OPAQUE;
-  // What the passed object and the selected font were at the time, since
-  // they may be deleted before anyone looks.
+  // What the passed and the selected objects were at the time, since they
+  // may be deleted before anyone looks.
   GdiObjectInfo objectInfo;
   GdiObjectInfo fontInfo;
+  GdiObjectInfo brushInfo;
+  GdiObjectInfo penInfo;
 };
 
 struct PaintRecord {

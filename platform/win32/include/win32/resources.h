@@ -35,11 +35,14 @@ struct DialogTemplate {
   std::vector<DialogItemTemplate> items;
 };
 
-struct IconResource {
+// An icon or bitmap: the image itself is not read.
+struct FileResource {
   UINT id = 0;
   LANGID language = 0;
   std::string file;  // the file name the script gives, kept for reference
 };
+using IconResource = FileResource;
+using BitmapResource = FileResource;
 
 // Parses one script and files its resources under the module that holds
 // `addressInModule`. A script that does not parse is reported on stderr with
@@ -59,12 +62,14 @@ HINSTANCE ModuleOf(const void* address);
 const DialogTemplate* FindDialogTemplate(HINSTANCE module, UINT id, LANGID language);
 bool FindStringResource(HINSTANCE module, UINT id, LANGID language, std::string& text);
 const IconResource* FindIconResource(HINSTANCE module, UINT id, LANGID language);
+const BitmapResource* FindBitmapResource(HINSTANCE module, UINT id, LANGID language);
 
 // Lookups in the order Windows tries: the thread's user-interface language,
 // then US English, then the lowest language id the module has it in.
 const DialogTemplate* FindDialogTemplate(HINSTANCE module, UINT id);
 bool FindStringResource(HINSTANCE module, UINT id, std::string& text);
 const IconResource* FindIconResource(HINSTANCE module, UINT id);
+const BitmapResource* FindBitmapResource(HINSTANCE module, UINT id);
 
 // Converts a rectangle in dialog units of the dialog font to pixels.
 RECT DialogUnitsToPixels(int x, int y, int cx, int cy);

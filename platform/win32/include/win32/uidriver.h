@@ -3,7 +3,8 @@
 //
 // A modal loop whose queue has run empty hands control to the installed
 // driver, which acts only as a user can: select a tree entry, type into a
-// field, click, press a key, answer a message box or a file dialog. With no
+// field, click, press a key, answer a message box, a file dialog or the
+// colour dialog. With no
 // driver installed, or once the driver has nothing left to do, the modal
 // window is closed as by its close box, so nothing ever waits for a person.
 #include <win32/window.h>
@@ -39,6 +40,17 @@ struct FileDialogAnswer {
   std::string path;
 };
 
+struct ColorDialogRequest {
+  HWND owner = nullptr;
+  COLORREF initialColor = 0;  // as given, whether or not the flags say to start from it
+  DWORD flags = 0;
+};
+
+struct ColorDialogAnswer {
+  bool accepted = false;
+  COLORREF color = 0;
+};
+
 class UiDriver {
  public:
   virtual ~UiDriver() = default;
@@ -47,6 +59,7 @@ class UiDriver {
   virtual bool Act(HWND modal) = 0;
   virtual int AnswerMessageBox(const MessageBoxRequest& request) = 0;
   virtual FileDialogAnswer AnswerFileDialog(const FileDialogRequest& request) = 0;
+  virtual ColorDialogAnswer AnswerColorDialog(const ColorDialogRequest& request) = 0;
 };
 
 void InstallUiDriver(UiDriver* driver);
@@ -91,6 +104,8 @@ std::string TreeItemText(HWND tree, HTREEITEM item);
 bool Spin(HWND spin, int steps);
 // Picks the item with this text (ASCII case ignored) from a combo box's list.
 bool ChooseComboItem(HWND combo, const std::string& text);
+// Picks the item at `index` of a list box.
+bool ChooseListItem(HWND list, int index);
 bool Close(HWND window);  // the close box
 // Waits for another thread's posted messages (at most `milliseconds`).
 void Wait(DWORD milliseconds);
@@ -105,21 +120,27 @@ class ScriptedDriver : public UiDriver {
   ScriptedDriver& Then(Step step);
   ScriptedDriver& AnswerMessageBox(int answer);
   ScriptedDriver& AnswerFileDialog(FileDialogAnswer answer);
+  ScriptedDriver& AnswerColorDialog(ColorDialogAnswer answer);
 
   const std::vector<MessageBoxRequest>& MessageBoxes() const { return messageBoxes_; }
   const std::vector<FileDialogRequest>& FileDialogs() const { return fileDialogs_; }
+  const std::vector<ColorDialogRequest>& ColorDialogs() const { return colorDialogs_; }
   bool Finished() const { return steps_.empty(); }
 
   bool Act(HWND modal) override;
   int AnswerMessageBox(const MessageBoxRequest& request) override;
   FileDialogAnswer AnswerFileDialog(const FileDialogRequest& request) override;
+  // Unanswered colour dialogs are cancelled.
+  ColorDialogAnswer AnswerColorDialog(const ColorDialogRequest& request) override;
 
  private:
   std::deque<Step> steps_;
   std::deque<int> messageBoxAnswers_;
   std::deque<FileDialogAnswer> fileDialogAnswers_;
+  std::deque<ColorDialogAnswer> colorDialogAnswers_;
   std::vector<MessageBoxRequest> messageBoxes_;
   std::vector<FileDialogRequest> fileDialogs_;
+  std::vector<ColorDialogRequest> colorDialogs_;
 };
 
 }  // namespace win32

@@ -1,5 +1,6 @@
 #pragma once
 // Everything of the headless Win32 layer in one include.
+#include <win32/commctrl.h>
 #include <win32/commdlg.h>
 #include <win32/gdi.h>
 #include <win32/icons.h>
@@ -9,6 +10,7 @@
 #include <win32/paths.h>
 #include <win32/resources.h>
 #include <win32/styles.h>
+#include <win32/sysmetrics.h>
 #include <win32/types.h>
 #include <win32/uidriver.h>
 #include <win32/window.h>

@@ -15,6 +15,7 @@ void RegisterBuiltInClasses() {
     RegisterClassProc("SysTreeView32", TreeViewClassProc());
     RegisterClassProc("msctls_updown32", UpDownClassProc());
     RegisterClassProc("ComboBox", ComboBoxClassProc());
+    RegisterClassProc("ListBox", ListBoxClassProc());
     RegisterClassProc("#32770", DialogClassProc());
   });
 }

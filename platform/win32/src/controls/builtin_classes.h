@@ -9,5 +9,6 @@ WNDPROC EditClassProc();
 WNDPROC TreeViewClassProc();
 WNDPROC UpDownClassProc();
 WNDPROC ComboBoxClassProc();
+WNDPROC ListBoxClassProc();
 WNDPROC DialogClassProc();
 }  // namespace win32

@@ -2,15 +2,13 @@
 // user's choice tells the parent (CBN_SELCHANGE); a program that selects an
 // item is not told of its own change, as on Windows. The window text follows
 // the selection. Searches ignore the case of ASCII letters and wrap around.
+// An owner-drawn combo box has its selected item drawn by its parent.
+#include <win32/gdi.h>
 #include <win32/styles.h>
-
-#include <algorithm>
-#include <cstring>
-#include <string>
-#include <vector>
 
 #include "../window_table.h"
 #include "builtin_classes.h"
+#include "item_list.h"
 #include "notify.h"
 #include "user_actions.h"
 
@@ -18,158 +16,57 @@ namespace win32 {
 
 namespace {
 
-struct ComboItem {
-  std::string text;
-  LPARAM data = 0;
-};
+constexpr ItemListKind kCombo{ODT_COMBOBOX, CBS_SORT, CBS_HASSTRINGS, CB_ERR};
 
-struct ComboState : ControlState {
-  std::vector<ComboItem> items;
-  int selected = -1;
-
-  bool Has(WPARAM index) const { return index < items.size(); }
-};
-
-// Made by the first message, so that a class library may fill the list while
-// it attaches its object, before WM_CREATE.
-ComboState& State(HWND hwnd) {
-  if (!GetControlStateAs<ComboState>(hwnd)) SetControlState(hwnd, std::make_unique<ComboState>());
-  return *GetControlStateAs<ComboState>(hwnd);
-}
-
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualIgnoringCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
-
-bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix) {
-  return text.size() >= prefix.size() && EqualIgnoringCase(text.substr(0, prefix.size()), prefix);
-}
-
-bool LessIgnoringCase(const std::string& a, const std::string& b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                      [](char x, char y) { return LowerAscii(x) < LowerAscii(y); });
-}
-
-std::string TextOf(LPARAM lParam) { return lParam ? reinterpret_cast<LPCSTR>(lParam) : ""; }
-
-void ShowSelection(HWND hwnd) {
-  ComboState& state = State(hwnd);
+void ShowSelection(HWND hwnd, int) {
+  ItemListState& state = ItemsOf(hwnd);
   Record(hwnd)->text = state.selected >= 0 ? state.items[static_cast<std::size_t>(state.selected)].text : "";
   InvalidateRect(hwnd, nullptr, TRUE);
 }
 
-LRESULT Insert(HWND hwnd, std::size_t index, std::string text) {
-  ComboState& state = State(hwnd);
-  state.items.insert(state.items.begin() + static_cast<long>(index), ComboItem{std::move(text), 0});
-  if (state.selected >= static_cast<int>(index)) ++state.selected;
-  return static_cast<LRESULT>(index);
-}
-
-LRESULT Add(HWND hwnd, std::string text) {
-  ComboState& state = State(hwnd);
-  std::size_t index = state.items.size();
-  if (static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_STYLE)) & CBS_SORT) {
-    auto after =
-        std::upper_bound(state.items.begin(), state.items.end(), text,
-                         [](const std::string& t, const ComboItem& item) { return LessIgnoringCase(t, item.text); });
-    index = static_cast<std::size_t>(after - state.items.begin());
+// The closed box shows the selected item in its client area.
+void Paint(HWND hwnd) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(hwnd, &paint);
+  if (IsOwnerDrawn(hwnd)) {
+    UINT state = ODS_COMBOBOXEDIT | (GetFocus() == hwnd ? ODS_FOCUS | ODS_SELECTED : 0);
+    DrawListItem(hwnd, kCombo, dc, ItemsOf(hwnd).selected, ODA_DRAWENTIRE, state, paint.rcPaint);
   }
-  return Insert(hwnd, index, std::move(text));
+  EndPaint(hwnd, &paint);
 }
 
-LRESULT Delete(HWND hwnd, WPARAM index) {
-  ComboState& state = State(hwnd);
-  if (!state.Has(index)) return CB_ERR;
-  state.items.erase(state.items.begin() + static_cast<long>(index));
-  if (state.selected == static_cast<int>(index)) {
-    state.selected = -1;
-    ShowSelection(hwnd);
-  } else if (state.selected > static_cast<int>(index)) {
-    --state.selected;
-  }
-  return static_cast<LRESULT>(state.items.size());
-}
-
-// The first item after `start` (from the top when it is -1), wrapping round,
-// whose text matches.
-template <class Match>
-LRESULT Find(const ComboState& state, WPARAM start, const Match& matches) {
-  std::size_t count = state.items.size();
-  std::size_t first = state.Has(start) ? start + 1 : 0;
-  for (std::size_t step = 0; step < count; ++step) {
-    std::size_t index = (first + step) % count;
-    if (matches(state.items[index].text)) return static_cast<LRESULT>(index);
-  }
-  return CB_ERR;
-}
-
-LRESULT Select(HWND hwnd, WPARAM index) {
-  ComboState& state = State(hwnd);
-  state.selected = state.Has(index) ? static_cast<int>(index) : -1;
-  ShowSelection(hwnd);
-  return state.selected >= 0 ? state.selected : CB_ERR;
-}
-
-LRESULT CopyText(const ComboState& state, WPARAM index, LPARAM buffer) {
-  if (!state.Has(index) || !buffer) return CB_ERR;
-  const std::string& text = state.items[index].text;
-  std::memcpy(reinterpret_cast<char*>(buffer), text.c_str(), text.size() + 1);
-  return static_cast<LRESULT>(text.size());
+LRESULT Run(HWND hwnd, ListOp op, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = RunListOp(hwnd, kCombo, op, wParam, lParam, ShowSelection);
+  // Setting the selection or emptying the list replaces the text also when
+  // the selected item stays the same.
+  if (op == ListOp::SetSel || op == ListOp::Reset || (op == ListOp::SelectString && result != CB_ERR)) ShowSelection(hwnd, 0);
+  return result;
 }
 
 LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
-      State(hwnd);
+      CreateItemList(hwnd, kCombo);
       return 0;
-    case CB_ADDSTRING:
-      return Add(hwnd, TextOf(lParam));
-    case CB_INSERTSTRING: {
-      std::size_t count = State(hwnd).items.size();
-      auto index = static_cast<INT_PTR>(wParam);
-      if (index > static_cast<INT_PTR>(count)) return CB_ERR;
-      return Insert(hwnd, index < 0 ? count : static_cast<std::size_t>(index), TextOf(lParam));
-    }
-    case CB_DELETESTRING:
-      return Delete(hwnd, wParam);
-    case CB_RESETCONTENT:
-      State(hwnd).items.clear();
-      State(hwnd).selected = -1;
-      ShowSelection(hwnd);
-      return 0;
-    case CB_GETCOUNT:
-      return static_cast<LRESULT>(State(hwnd).items.size());
-    case CB_GETCURSEL:
-      return State(hwnd).selected;
-    case CB_SETCURSEL:
-      return Select(hwnd, wParam);
-    case CB_GETLBTEXT:
-      return CopyText(State(hwnd), wParam, lParam);
-    case CB_GETLBTEXTLEN:
-      return State(hwnd).Has(wParam) ? static_cast<LRESULT>(State(hwnd).items[wParam].text.size()) : CB_ERR;
-    case CB_GETITEMDATA:
-      return State(hwnd).Has(wParam) ? State(hwnd).items[wParam].data : CB_ERR;
-    case CB_SETITEMDATA:
-      if (!State(hwnd).Has(wParam)) return CB_ERR;
-      State(hwnd).items[wParam].data = lParam;
-      return 0;
-    case CB_FINDSTRING: {
-      std::string prefix = TextOf(lParam);
-      return Find(State(hwnd), wParam, [&](const std::string& text) { return StartsWithIgnoringCase(text, prefix); });
-    }
-    case CB_FINDSTRINGEXACT: {
-      std::string wanted = TextOf(lParam);
-      return Find(State(hwnd), wParam, [&](const std::string& text) { return EqualIgnoringCase(text, wanted); });
-    }
-    case CB_SELECTSTRING: {
-      std::string prefix = TextOf(lParam);
-      LRESULT found =
-          Find(State(hwnd), wParam, [&](const std::string& text) { return StartsWithIgnoringCase(text, prefix); });
-      return found == CB_ERR ? CB_ERR : Select(hwnd, static_cast<WPARAM>(found));
-    }
+    case WM_PAINT:
+      if (IsOwnerDrawn(hwnd)) Paint(hwnd);
+      return DefWindowProcA(hwnd, message, wParam, lParam);
+    case CB_ADDSTRING: return Run(hwnd, ListOp::Add, wParam, lParam);
+    case CB_INSERTSTRING: return Run(hwnd, ListOp::Insert, wParam, lParam);
+    case CB_DELETESTRING: return Run(hwnd, ListOp::Delete, wParam, lParam);
+    case CB_RESETCONTENT: return Run(hwnd, ListOp::Reset, wParam, lParam);
+    case CB_GETCOUNT: return Run(hwnd, ListOp::Count, wParam, lParam);
+    case CB_GETCURSEL: return Run(hwnd, ListOp::GetSel, wParam, lParam);
+    case CB_SETCURSEL: return Run(hwnd, ListOp::SetSel, wParam, lParam);
+    case CB_GETLBTEXT: return Run(hwnd, ListOp::GetText, wParam, lParam);
+    case CB_GETLBTEXTLEN: return Run(hwnd, ListOp::GetTextLen, wParam, lParam);
+    case CB_GETITEMDATA: return Run(hwnd, ListOp::GetData, wParam, lParam);
+    case CB_SETITEMDATA: return Run(hwnd, ListOp::SetData, wParam, lParam);
+    case CB_FINDSTRING: return Run(hwnd, ListOp::Find, wParam, lParam);
+    case CB_FINDSTRINGEXACT: return Run(hwnd, ListOp::FindExact, wParam, lParam);
+    case CB_SELECTSTRING: return Run(hwnd, ListOp::SelectString, wParam, lParam);
+    case CB_GETITEMHEIGHT: return Run(hwnd, ListOp::GetItemHeight, wParam, lParam);
+    case CB_SETITEMHEIGHT: return Run(hwnd, ListOp::SetItemHeight, wParam, lParam);
     case WM_SETTEXT:
       // A drop-down list shows its selected item's text and no other.
       if ((static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_STYLE)) & 0x3) == CBS_DROPDOWNLIST) return CB_ERR;
@@ -184,12 +81,10 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 WNDPROC ComboBoxClassProc() { return ComboProc; }
 
 bool PickComboItem(HWND combo, const std::string& text) {
-  ComboState* state = GetControlStateAs<ComboState>(combo);
-  if (!state) return false;
-  LRESULT index =
-      Find(*state, static_cast<WPARAM>(-1), [&](const std::string& item) { return EqualIgnoringCase(item, text); });
-  if (index == CB_ERR) return false;
-  Select(combo, static_cast<WPARAM>(index));
+  ItemListState* state = ItemListOf(combo, ODT_COMBOBOX);
+  int index = state ? FindItemText(*state, text) : -1;
+  if (index < 0) return false;
+  SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
   NotifyParentCommand(combo, CBN_SELCHANGE);
   return true;
 }

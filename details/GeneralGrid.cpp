@@ -11,8 +11,6 @@
 namespace kvsettings {
 
 namespace {
-constexpr int SB_HORZ = 0;
-constexpr int SB_VERT = 1;
 constexpr ROWCOL kLaidOutRows = 30;
 }  // namespace
 

@@ -1,11 +1,10 @@
 #include "GlobalsGrid.h"
 
+#include <win32/sysmetrics.h>
+
 namespace kvsettings {
 
 namespace {
-constexpr int SB_HORZ = 0;
-constexpr int SB_VERT = 1;
-constexpr COLORREF kWindowColor = RGB(255, 255, 255);
 constexpr ROWCOL kRows = 11;
 }  // namespace
 
@@ -19,7 +18,7 @@ void CGlobalsGrid::OnInitialUpdate() {
   SetRowCount(kRows);
   SetColCount(2);
   ChangeStandardStyle(CGXStyle()
-                          .SetInterior(kWindowColor)
+                          .SetInterior(GetSysColor(COLOR_WINDOW))
                           .SetHorizontalAlignment(DT_LEFT)
                           .SetVerticalAlignment(DT_VCENTER)
                           .SetTextColor(RGB(0, 0, 0)));

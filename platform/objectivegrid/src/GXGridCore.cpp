@@ -3,11 +3,6 @@
 
 #include <algorithm>
 
-namespace {
-constexpr int SB_HORZ = 0;
-constexpr int SB_VERT = 1;
-}  // namespace
-
 CGXGridCore::CGXGridCore()
     : standardRowHeight_(Height_LPtoDP(1000) + 4), standardColWidth_(Width_LPtoDP(1000) * 10) {
   RegisterControl(GX_IDS_CTRL_EDIT, new CGXEditControl(this, GX_IDS_CTRL_EDIT), TRUE);

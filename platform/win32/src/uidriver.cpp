@@ -124,7 +124,7 @@ bool ChooseComboItem(HWND combo, const std::string& text) {
 }
 
 bool ChooseListItem(HWND list, int index) {
-  if (!UserCanReach(list)) return false;
+  if (!CanReach(list)) return false;
   SetFocus(list);
   return PickListBoxItem(list, index);
 }

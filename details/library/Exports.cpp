@@ -3,8 +3,9 @@
 
 #include <memory>
 
-#include "SettingsDialog.h"
-#include "TopLevelProviders.h"
+#include "framework/NetlistTopLevelDialogProvider.h"
+#include "framework/SettingsDialog.h"
+#include "framework/TopLevelSettingsProvider.h"
 
 namespace kvsettings {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "DialogList.h"
-#include "DialogListReader.h"
+#include "framework/DialogList.h"
+#include "framework/DialogListReader.h"
 
 namespace {
 

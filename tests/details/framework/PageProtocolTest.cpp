@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "EmptyDialog.h"
+#include "framework/EmptyDialog.h"
 #include "FrameworkSupport.h"
 #include "resource.h"
 #include "ScopedThreadLocale.h"

@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "FrameworkSupport.h"
-#include "PropertyPageSupplierDLL.h"
-#include "SettingsUpdater.h"
+#include "framework/PropertyPageSupplierDLL.h"
+#include "framework/SettingsUpdater.h"
 
 namespace {
 

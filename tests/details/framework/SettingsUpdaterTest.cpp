@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "SettingsUpdater.h"
+#include "framework/SettingsUpdater.h"
 
 using kvsettings::CSettingsUpdater;
 using kvsettings::IUpdateHost;

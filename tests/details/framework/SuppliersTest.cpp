@@ -5,13 +5,13 @@
 
 #include <memory>
 
-#include "EmptyDialog.h"
 #include "FakeCom.h"
+#include "framework/EmptyDialog.h"
+#include "framework/PropertyPageSupplierCom.h"
+#include "framework/PropertyPageSupplierDLL.h"
+#include "framework/PropertyPageSupplierInternal.h"
+#include "framework/PropertyPageSupplierProjects.h"
 #include "FrameworkSupport.h"
-#include "PropertyPageSupplierCom.h"
-#include "PropertyPageSupplierDLL.h"
-#include "PropertyPageSupplierInternal.h"
-#include "PropertyPageSupplierProjects.h"
 
 using framework_test::fakeObjectsAlive;
 using framework_test::FakeProvider;

@@ -1,8 +1,0 @@
-#include "GlobalConstants.h"
-
-namespace kvsettings {
-
-const std::string kInternalLocator = "internal";
-const std::string kProjectsLocator = "projects";
-
-}  // namespace kvsettings

@@ -1,0 +1,50 @@
+#include "framework/BuiltInPages.h"
+
+#include <kvsettings/Factory.h>
+
+#include "framework/EmptyDialog.h"
+#include "pages/editor/DisplayDialog.h"
+#include "pages/editor/GeneralDialog.h"
+#include "pages/editor/GlobalNetsDialog.h"
+#include "pages/editor/GridDialog.h"
+#include "pages/editor/MetricsDialog.h"
+#include "pages/editor/NetsDialog.h"
+#include "pages/editor/NewObjectDialog.h"
+#include "pages/editor/NewSheetDialog.h"
+#include "pages/editor/PanAndZoomDialog.h"
+
+namespace kvsettings {
+
+namespace {
+
+enum class Needs { Nothing, Project };
+
+struct BuiltInPage {
+  const char* pageId;
+  Needs needs;
+  void (CFactory::*registerPage)(const std::string& pageId);
+};
+
+// One row per page, in registration order.
+const BuiltInPage kBuiltInPages[] = {
+    {"Pan and Zoom", Needs::Nothing, &CFactory::registerPage<CPanAndZoomDialog>},
+    {"Advanced", Needs::Nothing, &CFactory::registerPage<CGeneralDialog>},
+    {"Metrics", Needs::Nothing, &CFactory::registerPage<CMetricsDialog>},
+    {"Grid", Needs::Nothing, &CFactory::registerPage<CGridDialog>},
+    {"Nets", Needs::Nothing, &CFactory::registerPage<CNetsDialog>},
+    {"New Sheet", Needs::Nothing, &CFactory::registerPage<CNewSheetDialog>},
+    {"Global Nets", Needs::Nothing, &CFactory::registerPage<CGlobalNetsDialog>},
+    {"New Object", Needs::Nothing, &CFactory::registerPage<CNewObjectDialog>},
+    {"Empty", Needs::Nothing, &CFactory::registerPage<CEmptyDialog>},
+    {"Display", Needs::Nothing, &CFactory::registerPage<CDisplayDialog>},
+};
+
+}  // namespace
+
+void RegisterBuiltInPages(CFactory& factory, bool projectOpen) {
+  for (const BuiltInPage& page : kBuiltInPages) {
+    if (page.needs == Needs::Nothing || projectOpen) (factory.*page.registerPage)(page.pageId);
+  }
+}
+
+}  // namespace kvsettings

@@ -1,0 +1,152 @@
+#include "pages/editor/DisplayDialog.h"
+
+#include <kvn/ConfigValues.h>
+
+#include "pages/editor/PageControls.h"
+#include "resource.h"
+
+namespace kvsettings {
+
+namespace {
+
+// Value 0 of a multi-value setting, and how many values the setting has.
+struct FirstValue {
+  PageSetting setting;
+  std::size_t count = 0;
+};
+
+FirstValue ReadFirstValue(Kvn::iAppConfiguration& store, const std::string& name) {
+  std::vector<std::string> values;
+  std::vector<char> readOnly;
+  GetConfigValues(store, name, values, readOnly);
+  if (values.empty()) return {};
+  return {{values.front(), readOnly.front() != 0}, values.size()};
+}
+
+std::string Trimmed(const std::string& text) {
+  constexpr const char* kBlanks = " \t\r\n";
+  const auto first = text.find_first_not_of(kBlanks);
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+}  // namespace
+
+// The page's run-time record names CDialog as its base, as it always has.
+IMPLEMENT_DYNAMIC(CDisplayDialog, CDialog)
+
+BEGIN_MESSAGE_MAP(CDisplayDialog, CEditorPage)
+  ON_BN_CLICKED(IDC_SHOW_COMMON_PROPERTIES, OnCommonProperties)
+END_MESSAGE_MAP()
+
+CDisplayDialog::CDisplayDialog(CWnd* parent) : CEditorPage(IDD_DISPLAY, parent) {
+  SetPageName("Display");
+  m_helpTopic = "KV_SETUP_SETTINGS_DISPLAY_TOP";
+  m_helpBook = "korvane_ref";
+}
+
+void CDisplayDialog::DoDataExchange(CDataExchange* dx) {
+  CEditorPage::DoDataExchange(dx);
+  DDX_Control(dx, IDC_SHOW_BORDER, border_);
+  DDX_Control(dx, IDC_SHOW_NAME, name_);
+  DDX_Control(dx, IDC_SHOW_SYMBOL_TEXT, symbolText_);
+  DDX_Control(dx, IDC_SHOW_PIN_NUMBERS, pinNumbers_);
+  DDX_Control(dx, IDC_SHOW_REFERENCE_DESIGNATORS, referenceDesignators_);
+  DDX_Control(dx, IDC_SHOW_COMMON_PROPERTIES, commonProperties_);
+  DDX_Control(dx, IDC_SHOW_GRAPHICAL_TEXT, graphicalText_);
+  DDX_Control(dx, IDC_NET_TOOLTIPS, netTooltips_);
+  DDX_Control(dx, IDC_COMPONENT_TOOLTIPS, componentTooltips_);
+  DDX_Control(dx, IDC_PIN_TOOLTIPS, pinTooltips_);
+}
+
+BOOL CDisplayDialog::OnInitDialog() {
+  CEditorPage::OnInitDialog();
+  if (store_ && LoadObjectSwitches()) LoadSwitches();
+  return TRUE;
+}
+
+bool CDisplayDialog::LoadObjectSwitches() {
+  const FirstValue attribute = ReadFirstValue(*store_, "ATTRIBUTE");
+  if (attribute.count == 0) return false;
+  ShowSwitch(commonProperties_, attribute.setting);
+  EnableCommonPropertyParts();
+  if (attribute.count < 2) return false;
+
+  const FirstValue label = ReadFirstValue(*store_, "LABEL");
+  if (label.count == 0) return false;
+  ShowSwitch(name_, label.setting);
+
+  ShowSwitch(symbolText_, ReadPageSetting(*store_, "COMPTEXTON"));
+  const PageSetting pinNumbers = ReadPageSetting(*store_, "PNUMSON");
+  pinNumbersLocked_ = pinNumbers.readOnly;
+  ShowSwitch(pinNumbers_, pinNumbers);
+  const PageSetting referenceDesignators = ReadPageSetting(*store_, "RNUMSON");
+  referenceDesignatorsLocked_ = referenceDesignators.readOnly;
+  ShowSwitch(referenceDesignators_, referenceDesignators);
+
+  const FirstValue text = ReadFirstValue(*store_, "TEXT");
+  if (text.count == 0) return false;
+  ShowSwitch(graphicalText_, text.setting);
+  return true;
+}
+
+void CDisplayDialog::LoadSwitches() {
+  ShowSwitch(border_, ReadPageSetting(*store_, "BORDERON"));
+  ShowSwitch(componentTooltips_, ReadPageSetting(*store_, "COMPONENT_TOOLTIPS"));
+  ShowSwitch(netTooltips_, ReadPageSetting(*store_, "NET_TOOLTIPS"));
+  ShowSwitch(pinTooltips_, ReadPageSetting(*store_, "PIN_TOOLTIPS"));
+}
+
+// Any text but "0" shows as on.
+void CDisplayDialog::ShowSwitch(CButton& box, const PageSetting& setting) {
+  box.SetCheck(setting.text == "0" ? BST_UNCHECKED : BST_CHECKED);
+  DisableWhenReadOnly(*this, {box.GetDlgCtrlID()}, setting.readOnly);
+}
+
+// Hidden common properties hide their parts too, whatever their boxes show.
+bool CDisplayDialog::OnPageApply() {
+  if (!store_) return true;
+  const bool common = IsChecked(commonProperties_);
+  SetConfigValueAt(*store_, 0, "ATTRIBUTE", SwitchText(common));
+  SetConfigValue(*store_, "PNUMSON", SwitchText(common && IsChecked(pinNumbers_)));
+  SetConfigValue(*store_, "RNUMSON", SwitchText(common && IsChecked(referenceDesignators_)));
+  SetConfigValueAt(*store_, 0, "LABEL", SwitchText(IsChecked(name_)));
+  StoreCheckBox(*store_, "COMPTEXTON", symbolText_);
+  SetConfigValueAt(*store_, 0, "TEXT", SwitchText(IsChecked(graphicalText_)));
+  StoreCheckBox(*store_, "BORDERON", border_);
+  StoreCheckBox(*store_, "NET_TOOLTIPS", netTooltips_);
+  StoreCheckBox(*store_, "PIN_TOOLTIPS", pinTooltips_);
+  StoreCheckBox(*store_, "COMPONENT_TOOLTIPS", componentTooltips_);
+  return true;
+}
+
+std::string CDisplayDialog::JoinValues(const std::vector<std::string>& values) {
+  std::string text;
+  for (const std::string& value : values) {
+    if (&value != &values.front()) text += " ,";
+    text += value;
+  }
+  return text;
+}
+
+std::vector<std::string> CDisplayDialog::SplitValues(const std::string& text) {
+  std::vector<std::string> values;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = text.find(',', start);
+    std::string value = Trimmed(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (!value.empty()) values.push_back(std::move(value));
+    if (comma == std::string::npos) return values;
+    start = comma + 1;
+  }
+}
+
+void CDisplayDialog::OnCommonProperties() { EnableCommonPropertyParts(); }
+
+void CDisplayDialog::EnableCommonPropertyParts() {
+  const bool common = IsChecked(commonProperties_);
+  pinNumbers_.EnableWindow(common && !pinNumbersLocked_);
+  referenceDesignators_.EnableWindow(common && !referenceDesignatorsLocked_);
+}
+
+}  // namespace kvsettings

@@ -1,0 +1,56 @@
+// The page tree and the dialog's own entry operations, with the library's
+// objects linked into the test.
+#include <gtest/gtest.h>
+#include <kvn/AppConfiguration.h>
+#include <kvsettings/ProjectConfiguration.h>
+
+#include "framework/PageTree.h"
+#include "framework/SettingsDialog.h"
+
+namespace {
+
+TEST(PageTree, ComLocatorsStartWithABracketAfterBlanksAndTabs) {
+  struct Case {
+    const char* locator;
+    bool com;
+  };
+  const Case cases[] = {
+      {"[{c9bfafd6-37b5-4b82-8a0a-05833398eeaa}]", true},
+      {" \t [{c9bfafd6-37b5-4b82-8a0a-05833398eeaa}]", true},
+      {"[not even a class id", true},
+      {"internal", false},
+      {"plugins\\pages.dll", false},
+      {"x[{c9bfafd6-37b5-4b82-8a0a-05833398eeaa}]", false},
+      {"", false},
+      {" \t ", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(kvsettings::CPageTree::isComLocator(c.locator), c.com) << '"' << c.locator << '"';
+}
+
+// Entries added through the dialog's own operations, as the page tree and
+// the unreached "Designs" entry would add them.
+TEST(SettingsDialogEntries, KeysAndPageIndexesAdvanceTogether) {
+  Kvn::iAppConfiguration store;
+  kvsettings::CProjectConfiguration context;
+  kvsettings::CSettingsDialog dialog(&store, &context, nullptr);
+  ASSERT_TRUE(dialog.Create(102));
+  int group = dialog.AddPageItem(nullptr, 0, "Schematic Editor", true);
+  int designs = dialog.AddDesignsItem(group);
+  int orphan = dialog.AddPageItem(nullptr, 42, "Orphan", false);
+  EXPECT_EQ(group, 1);
+  EXPECT_EQ(designs, 2);
+  EXPECT_EQ(orphan, 3);
+
+  HWND tree = GetDlgItem(dialog.m_hWnd, 1000);
+  HTREEITEM designsItem = win32::ui::FindTreeItem(tree, "Schematic Editor/Designs");
+  ASSERT_NE(designsItem, nullptr) << "a key without entry means the root; Designs sits under its parent";
+  TVITEMA item;
+  item.mask = TVIF_PARAM;
+  item.hItem = designsItem;
+  SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+  EXPECT_EQ(item.lParam, designs - 1);
+  EXPECT_NE(win32::ui::FindTreeItem(tree, "Orphan"), nullptr);
+  dialog.DestroyWindow();
+}
+
+}  // namespace

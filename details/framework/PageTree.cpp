@@ -28,9 +28,12 @@ void CPageTree::build() {
   for (DialogListNode* node : entries_.topLevelNodes()) addPageNode(*node, 0);
 }
 
+// Suppliers go in ascending order of their locators, which is the order in
+// which plug-in libraries unload (a map's clear() gives no order).
 void CPageTree::release() {
   for (DialogListNode* node : entries_.topLevelNodes()) releaseNode(*node);
   entries_.clear();
+  for (auto& [locator, supplier] : suppliers_) supplier.reset();
   suppliers_.clear();
 }
 

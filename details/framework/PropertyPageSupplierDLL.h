@@ -2,11 +2,8 @@
 // The supplier of a plug-in library: the locator is the library's path. The
 // library exports "getFactory" (no arguments, returning its
 // CPropertyPageFactory*, which it keeps and hands out again on every call).
-//
-// The path comes from the installation's page list. A bare name is found by
-// the system loader, never in the current directory; a relative path with a
-// folder part is taken from the folder of the host program (where Windows
-// looks first), never from the current directory.
+// The path comes from the installation's page list and is loaded as
+// LoadLibraryA finds it (never from the current directory).
 #include <win32/types.h>
 
 #include <string>

@@ -49,10 +49,14 @@ CSettingsDialog::CSettingsDialog(Kvn::iAppConfiguration* store, CProjectConfigur
   pageTree_ = std::make_unique<CPageTree>(this, updater_.get());
 }
 
-// Pages are not deleted: their windows ended with the dialog's, and the
-// objects belong to their factories. Releasing the tree unloads plug-ins,
-// after which the entries' starters go.
+// The page objects belong to the factories that made them, which delete
+// them when the tree releases the entries: after the pages' windows have
+// gone with the dialog's, and before the suppliers unload any plug-in.
+// The entries' starters go last.
 CSettingsDialog::~CSettingsDialog() {
+  if (m_hWnd) DestroyWindow();
+  shownPage_ = currentPage_ = nullptr;
+  createdPages_.clear();
   updater_.reset();
   pageTree_->release();
   pageTree_.reset();
@@ -168,7 +172,10 @@ CPropDialogTemplate* CSettingsDialog::CreatePageAt(int pageIndex) {
   return page;
 }
 
+// An index without a tree entry (a notification naming no page) changes nothing.
 void CSettingsDialog::SelectPage(int pageIndex) {
+  auto entry = treeEntries_.find(pageIndex + 1);
+  if (entry == treeEntries_.end()) return;
   auto created = createdPages_.find(pageIndex);
   CPropDialogTemplate* page = created != createdPages_.end() ? created->second : CreatePageAt(pageIndex);
   if (page == shownPage_) return;
@@ -180,7 +187,7 @@ void CSettingsDialog::SelectPage(int pageIndex) {
     page->OnPageShow();
   }
 
-  const std::string& title = treeEntries_[pageIndex + 1].title;
+  const std::string& title = entry->second.title;
   captionBand_.SetCaption(translator_.translate(title.c_str()));
   captionBand_.Invalidate();
   captionBand_.UpdateWindow();
@@ -192,7 +199,7 @@ void CSettingsDialog::SelectPage(int pageIndex) {
 void CSettingsDialog::SelectPageOf(CPropDialogTemplate* page) {
   for (const auto& [index, created] : createdPages_) {
     if (created != page) continue;
-    tree_.SelectItem(treeEntries_[index + 1].item);
+    tree_.SelectItem(treeEntries_.at(index + 1).item);
     SelectPage(index);
     return;
   }

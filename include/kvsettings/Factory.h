@@ -1,12 +1,15 @@
 #pragma once
 // The library's page factory: one starter per page id, which makes or hands
-// out the page object.
+// out the page object. A page a starter made is deleted with that starter,
+// when its id is released or the factory ends; a page handed out belongs to
+// whoever made it.
 #include <kvsettings/Export.h>
 #include <kvsettings/PropertyPageFactory.h>
 
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kvsettings {
 
@@ -28,11 +31,27 @@ class KVSETTINGS_API CFactory : public CPropertyPageFactory {
     CPropDialogTemplate* page_ = nullptr;
   };
 
-  // Makes a new page of class Page, with a null parent, on every call.
+  // Makes a new page of class Page, with a null parent, on every call, and
+  // owns the pages it made: they go with the starter (when the factory
+  // releases the page id or ends), each after its window. Being a template,
+  // it is compiled into the module of the page's class, so a plug-in's pages
+  // are deleted by the plug-in's own code.
   template <class Page>
   class CDialogLazyStarter : public CBaseDialogStarter {
    public:
-    CPropDialogTemplate* create(CWnd*) override { return new Page(nullptr); }
+    CDialogLazyStarter() = default;
+    CDialogLazyStarter(const CDialogLazyStarter&) = delete;
+    CDialogLazyStarter& operator=(const CDialogLazyStarter&) = delete;
+    ~CDialogLazyStarter() override {
+      for (const std::unique_ptr<Page>& page : pages_) {
+        if (page->m_hWnd) page->DestroyWindow();
+      }
+    }
+
+    CPropDialogTemplate* create(CWnd*) override { return pages_.emplace_back(std::make_unique<Page>(nullptr)).get(); }
+
+   private:
+    std::vector<std::unique_ptr<Page>> pages_;
   };
 
   CFactory();
@@ -43,7 +62,8 @@ class KVSETTINGS_API CFactory : public CPropertyPageFactory {
   bool hasPage(const std::string& pageId) override;
   int getVersion() override;
 
-  // Files the starter under the id, replacing (and deleting) an earlier one.
+  // Files the starter under the id, replacing (and deleting, with its pages)
+  // an earlier one.
   void addStarter(const std::string& pageId, std::unique_ptr<CBaseDialogStarter> starter);
   template <class Page>
   void registerPage(const std::string& pageId) {

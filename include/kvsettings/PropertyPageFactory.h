@@ -16,9 +16,11 @@ class KVSETTINGS_API CPropertyPageFactory {
  public:
   virtual ~CPropertyPageFactory();
   // The page with its window inside `parent`; null when the id is unknown.
-  // The factory does not own the page.
+  // The factory keeps the page: the caller never deletes it.
   virtual CPropDialogTemplate* createPage(const std::string& pageId, CWnd* parent) = 0;
-  // Forgets the id; a page already made is not touched.
+  // Forgets the id and deletes the pages made for it, if the factory made
+  // them. The settings dialog calls it once the pages' windows are gone and
+  // before any plug-in library is unloaded.
   virtual void releasePage(const std::string& pageId) = 0;
   virtual bool hasPage(const std::string& pageId) = 0;
   // An updater of the factory's own to notify after OK and Apply; none by default.

@@ -60,6 +60,20 @@ private:
   std::optional<std::string> old_;
 };
 
+// Makes a folder the current directory until the end of the scope.
+class ScopedCurrentDirectory {
+public:
+  explicit ScopedCurrentDirectory(const std::filesystem::path& folder) : saved_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~ScopedCurrentDirectory() { std::filesystem::current_path(saved_); }
+  ScopedCurrentDirectory(const ScopedCurrentDirectory&) = delete;
+  ScopedCurrentDirectory& operator=(const ScopedCurrentDirectory&) = delete;
+
+private:
+  std::filesystem::path saved_;
+};
+
 inline std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;

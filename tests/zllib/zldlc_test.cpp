@@ -1,4 +1,5 @@
 // The library loader with test libraries built beside the test program.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -115,6 +116,23 @@ TEST_F(ZsDlc, NeverLooksInTheCurrentDirectory)
     Caught caught = caughtFrom(ZL_EXC_POSTCONDITION, [](void *) { zsDlcLoad("zlcwdonly.dll"); }, nullptr);
     EXPECT_EQ(caught.number, 1005);
     zsDlc *handle = zsDlcLoad((tree.sys() + "\\zlcwdonly.dll").c_str());
+    zsDlcUnload(handle);
+}
+
+// A relative folder is taken from the program's folder, whatever the current
+// directory holds under the same name.
+TEST_F(ZsDlc, TakesARelativeFolderFromTheProgramsFolder)
+{
+    zltest::TempTree tree;
+    std::filesystem::create_directories(tree / "zlsub");
+    std::filesystem::copy_file(std::filesystem::canonical("/proc/self/exe").parent_path() / "zsdlcplain.so",
+                               tree / "zlsub" / "zsdlcsub.so");
+    zltest::ScopedCwd cwd(tree.root());
+    zsDlc *handle = zsDlcLoad("zlsub\\zsdlcsub.dll");
+    Dl_info info{};
+    ASSERT_NE(dladdr(reinterpret_cast<void *>(zsDlcSym(handle, "plain")), &info), 0);
+    EXPECT_EQ(std::filesystem::canonical(info.dli_fname),
+              std::filesystem::canonical("/proc/self/exe").parent_path() / "zlsub" / "zsdlcsub.so");
     zsDlcUnload(handle);
 }
 

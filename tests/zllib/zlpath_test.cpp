@@ -144,6 +144,11 @@ TEST(ZlPathTest, SplitCutsDeviceDirectoryNameAndExtension)
         {"c:/tmp/a.txt", "c", "\\tmp\\", "a", "txt", "a.txt"},
         {"dir/sub\\f.txt", "", "dir\\sub\\", "f", "txt", "f.txt"},
         {"http://host/dir/f.sym", "", "http://host/dir", "f", "sym", "f.sym"},
+        // A URL's file part is cut at its last '.', with none of the local
+        // exceptions.
+        {"http://host/dir/.profile", "", "http://host/dir", "", "profile", ".profile"},
+        {"http://host/dir/..", "", "http://host/dir", ".", "", ".."},
+        {"http://host/dir/.", "", "http://host/dir", "", "", "."},
     };
     for (const Case &c : cases) {
         char device[2], directory[ZL_PATH_SIZE], name[ZL_PATH_SIZE], extension[ZL_PATH_SIZE];

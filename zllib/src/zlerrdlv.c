@@ -234,13 +234,11 @@ void zlErrInstallTracking(void)
     zlErrCallback = zlErrTrackHook;
 }
 
-/* The tracking library is taken only from the program's own directory, so
- * that no other library of that name is ever loaded in its place. */
 static int loadTracking(const char *name)
 {
     if (trackingLibrary != NULL)
         return 1;
-    trackingLibrary = zlHostLoadLibraryBeside(name);
+    trackingLibrary = zlHostLoadLibrary(name);
     if (trackingLibrary == NULL) {
         kvMessageBox(zlSprintfStatic("ERROR:  Could not load %s!", name), "Trouble", BOX_TASK_MODAL);
         return 0;

@@ -4,11 +4,9 @@
 #include "zlhost.h"
 
 #include <dirent.h>
-#include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
-#include <stdint.h>
 #include <stdio.h>
 #include <string.h>
 #include <unistd.h>
@@ -128,57 +126,10 @@ int zlHostMkdir(const char *path)
     return mapped(path, host) != 0 ? -1 : mkdir(host, 0777);
 }
 
-/* The directory of the object that holds this code: the program itself or
- * the shared library it was linked into. The program is found through
- * /proc, since the loader may know it only by a relative name. */
-static int ownDirectory(char *directory)
-{
-    Dl_info info;
-    if (dladdr((void *)(uintptr_t)ownDirectory, &info) != 0 && info.dli_fname != NULL &&
-        info.dli_fname[0] == '/' && strlen(info.dli_fname) < PATH_MAX) {
-        strcpy(directory, info.dli_fname);
-    } else {
-        ssize_t length = readlink("/proc/self/exe", directory, PATH_MAX - 1);
-        if (length <= 0)
-            return -1;
-        directory[length] = '\0';
-    }
-    *strrchr(directory, '/') = '\0';
-    return 0;
-}
-
-static int isBareName(const char *path)
-{
-    return strpbrk(path, "\\/:") == NULL;
-}
-
-/* The bare name's library in this library's own directory, or NULL. */
-static void *loadBeside(const char *name)
-{
-    char beside[PATH_MAX];
-    if (name == NULL || !isBareName(name) || ownDirectory(beside) != 0 ||
-        strlen(beside) + 1 + strlen(name) >= sizeof beside)
-        return NULL;
-    strcat(strcat(beside, "/"), name);
-    return kvLoadLibrary(beside);
-}
-
 void *zlHostLoadLibrary(const char *path)
 {
-    void *module = loadBeside(path);
-    if (module != NULL)
-        return module;
     errno = 0;
-    module = kvLoadLibrary(path);
-    if (module == NULL && errno == 0)
-        errno = ENOENT;
-    return module;
-}
-
-void *zlHostLoadLibraryBeside(const char *name)
-{
-    errno = 0;
-    void *module = loadBeside(name);
+    void *module = kvLoadLibrary(path);
     if (module == NULL && errno == 0)
         errno = ENOENT;
     return module;

@@ -42,14 +42,10 @@ void zlHostCloseDir(zlHostDir *dir);
  * superuser too. */
 int zlHostIsReadOnly(const struct stat *status);
 
-/* Loads a library (a ".dll" name loads the ".so" of that name). A bare
- * name is looked up first in the directory of the program or shared
- * library that holds this library, then by the system loader; never in
- * the current directory. NULL when it does not load, with errno set. */
+/* Loads a library where the platform's loader finds it (kvLoadLibrary: a
+ * relative folder and a bare name from the program's folder, never from the
+ * current directory). NULL when it does not load, with errno set. */
 void *zlHostLoadLibrary(const char *path);
-/* Loads a bare name only from that directory, never through the system
- * search. */
-void *zlHostLoadLibraryBeside(const char *name);
 zlAnyFn zlHostLibrarySymbol(void *module, const char *name);
 /* 0 when freed. */
 int zlHostFreeLibrary(void *module);

@@ -282,17 +282,30 @@ static void copyOut(char *output, const char *part)
         strcpy(output, part);
 }
 
-/* The file part cut into name and extension at its last '.', unless that
- * '.' is its first character; "." and ".." are names. */
-static void cutExtension(PathParts *parts)
+/* The file part cut into name and extension at its last '.' (all name when
+ * it has none). */
+static void cutAtLastDot(PathParts *parts)
 {
     strcpy(parts->name, parts->file);
     parts->extension[0] = '\0';
     char *dot = strrchr(parts->name, '.');
-    if (dot == NULL || dot == parts->name || strcmp(parts->name, "..") == 0)
+    if (dot == NULL)
         return;
     strcpy(parts->extension, dot + 1);
     *dot = '\0';
+}
+
+/* A local file part is all name when its only '.' is its first character,
+ * and "." and ".." are names. */
+static void cutLocalExtension(PathParts *parts)
+{
+    const char *dot = strrchr(parts->file, '.');
+    if (dot == parts->file || strcmp(parts->file, "..") == 0) {
+        strcpy(parts->name, parts->file);
+        parts->extension[0] = '\0';
+        return;
+    }
+    cutAtLastDot(parts);
 }
 
 /* A URL: no device, the directory before the last '/', the file after it.
@@ -306,7 +319,7 @@ static int splitUrl(const char *path, PathParts *parts)
     memcpy(parts->directory, path, (size_t)(slash - path));
     parts->directory[slash - path] = '\0';
     strcpy(parts->file, slash + 1);
-    cutExtension(parts);
+    cutAtLastDot(parts);
     return 1;
 }
 
@@ -335,7 +348,7 @@ static void splitLocal(const char *path, PathParts *parts)
         parts->directory[i] = isSeparator(path[i]) ? '\\' : path[i];
     parts->directory[directoryLength] = '\0';
     strcpy(parts->file, path + directoryLength);
-    cutExtension(parts);
+    cutLocalExtension(parts);
 }
 
 /* Splits into the outputs asked for; file receives the name with its

@@ -39,11 +39,7 @@ BEGIN_MESSAGE_MAP(CDisplayDialog, CEditorPage)
   ON_BN_CLICKED(IDC_SHOW_COMMON_PROPERTIES, OnCommonProperties)
 END_MESSAGE_MAP()
 
-CDisplayDialog::CDisplayDialog(CWnd* parent) : CEditorPage(IDD_DISPLAY, parent) {
-  SetPageName("Display");
-  m_helpTopic = "KV_SETUP_SETTINGS_DISPLAY_TOP";
-  m_helpBook = "korvane_ref";
-}
+CDisplayDialog::CDisplayDialog(CWnd*) : CEditorPage({IDD_DISPLAY, "Display", "KV_SETUP_SETTINGS_DISPLAY_TOP"}) {}
 
 void CDisplayDialog::DoDataExchange(CDataExchange* dx) {
   CEditorPage::DoDataExchange(dx);
@@ -59,42 +55,40 @@ void CDisplayDialog::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, IDC_PIN_TOOLTIPS, pinTooltips_);
 }
 
-BOOL CDisplayDialog::OnInitDialog() {
-  CEditorPage::OnInitDialog();
-  if (store_ && LoadObjectSwitches()) LoadSwitches();
-  return TRUE;
+void CDisplayDialog::LoadRules(Kvn::iAppConfiguration& store) {
+  if (LoadObjectSwitches(store)) LoadSwitches(store);
 }
 
-bool CDisplayDialog::LoadObjectSwitches() {
-  const FirstValue attribute = ReadFirstValue(*store_, "ATTRIBUTE");
+bool CDisplayDialog::LoadObjectSwitches(Kvn::iAppConfiguration& store) {
+  const FirstValue attribute = ReadFirstValue(store, "ATTRIBUTE");
   if (attribute.count == 0) return false;
   ShowSwitch(commonProperties_, attribute.setting);
   EnableCommonPropertyParts();
   if (attribute.count < 2) return false;
 
-  const FirstValue label = ReadFirstValue(*store_, "LABEL");
+  const FirstValue label = ReadFirstValue(store, "LABEL");
   if (label.count == 0) return false;
   ShowSwitch(name_, label.setting);
 
-  ShowSwitch(symbolText_, ReadPageSetting(*store_, "COMPTEXTON"));
-  const PageSetting pinNumbers = ReadPageSetting(*store_, "PNUMSON");
+  ShowSwitch(symbolText_, ReadPageSetting(store, "COMPTEXTON"));
+  const PageSetting pinNumbers = ReadPageSetting(store, "PNUMSON");
   pinNumbersLocked_ = pinNumbers.readOnly;
   ShowSwitch(pinNumbers_, pinNumbers);
-  const PageSetting referenceDesignators = ReadPageSetting(*store_, "RNUMSON");
+  const PageSetting referenceDesignators = ReadPageSetting(store, "RNUMSON");
   referenceDesignatorsLocked_ = referenceDesignators.readOnly;
   ShowSwitch(referenceDesignators_, referenceDesignators);
 
-  const FirstValue text = ReadFirstValue(*store_, "TEXT");
+  const FirstValue text = ReadFirstValue(store, "TEXT");
   if (text.count == 0) return false;
   ShowSwitch(graphicalText_, text.setting);
   return true;
 }
 
-void CDisplayDialog::LoadSwitches() {
-  ShowSwitch(border_, ReadPageSetting(*store_, "BORDERON"));
-  ShowSwitch(componentTooltips_, ReadPageSetting(*store_, "COMPONENT_TOOLTIPS"));
-  ShowSwitch(netTooltips_, ReadPageSetting(*store_, "NET_TOOLTIPS"));
-  ShowSwitch(pinTooltips_, ReadPageSetting(*store_, "PIN_TOOLTIPS"));
+void CDisplayDialog::LoadSwitches(Kvn::iAppConfiguration& store) {
+  ShowSwitch(border_, ReadPageSetting(store, "BORDERON"));
+  ShowSwitch(componentTooltips_, ReadPageSetting(store, "COMPONENT_TOOLTIPS"));
+  ShowSwitch(netTooltips_, ReadPageSetting(store, "NET_TOOLTIPS"));
+  ShowSwitch(pinTooltips_, ReadPageSetting(store, "PIN_TOOLTIPS"));
 }
 
 // Any text but "0" shows as on.
@@ -104,20 +98,18 @@ void CDisplayDialog::ShowSwitch(CButton& box, const PageSetting& setting) {
 }
 
 // Hidden common properties hide their parts too, whatever their boxes show.
-bool CDisplayDialog::OnPageApply() {
-  if (!store_) return true;
+void CDisplayDialog::StoreRules(Kvn::iAppConfiguration& store) {
   const bool common = IsChecked(commonProperties_);
-  SetConfigValueAt(*store_, 0, "ATTRIBUTE", SwitchText(common));
-  SetConfigValue(*store_, "PNUMSON", SwitchText(common && IsChecked(pinNumbers_)));
-  SetConfigValue(*store_, "RNUMSON", SwitchText(common && IsChecked(referenceDesignators_)));
-  SetConfigValueAt(*store_, 0, "LABEL", SwitchText(IsChecked(name_)));
-  StoreCheckBox(*store_, "COMPTEXTON", symbolText_);
-  SetConfigValueAt(*store_, 0, "TEXT", SwitchText(IsChecked(graphicalText_)));
-  StoreCheckBox(*store_, "BORDERON", border_);
-  StoreCheckBox(*store_, "NET_TOOLTIPS", netTooltips_);
-  StoreCheckBox(*store_, "PIN_TOOLTIPS", pinTooltips_);
-  StoreCheckBox(*store_, "COMPONENT_TOOLTIPS", componentTooltips_);
-  return true;
+  SetConfigValueAt(store, 0, "ATTRIBUTE", SwitchText(common));
+  SetConfigValue(store, "PNUMSON", SwitchText(common && IsChecked(pinNumbers_)));
+  SetConfigValue(store, "RNUMSON", SwitchText(common && IsChecked(referenceDesignators_)));
+  SetConfigValueAt(store, 0, "LABEL", SwitchText(IsChecked(name_)));
+  StoreCheckBox(store, "COMPTEXTON", symbolText_);
+  SetConfigValueAt(store, 0, "TEXT", SwitchText(IsChecked(graphicalText_)));
+  StoreCheckBox(store, "BORDERON", border_);
+  StoreCheckBox(store, "NET_TOOLTIPS", netTooltips_);
+  StoreCheckBox(store, "PIN_TOOLTIPS", pinTooltips_);
+  StoreCheckBox(store, "COMPONENT_TOOLTIPS", componentTooltips_);
 }
 
 std::string CDisplayDialog::JoinValues(const std::vector<std::string>& values) {
@@ -134,9 +126,11 @@ std::vector<std::string> CDisplayDialog::SplitValues(const std::string& text) {
   std::size_t start = 0;
   for (;;) {
     const std::size_t comma = text.find(',', start);
-    std::string value = Trimmed(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    const bool last = comma == std::string::npos;
+    std::string value = text.substr(start, last ? std::string::npos : comma - start);
+    if (!last) value = Trimmed(value);
     if (!value.empty()) values.push_back(std::move(value));
-    if (comma == std::string::npos) return values;
+    if (last) return values;
     start = comma + 1;
   }
 }

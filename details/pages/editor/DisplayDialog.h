@@ -16,23 +16,23 @@ class CDisplayDialog : public CEditorPage {
  public:
   explicit CDisplayDialog(CWnd* parent);
 
-  BOOL OnInitDialog() override;
-  bool OnPageApply() override;
-
   // A value list as one text, the items separated by " ,".
   static std::string JoinValues(const std::vector<std::string>& values);
-  // The pieces of a text between its commas, with surrounding blanks
-  // trimmed; empty pieces are dropped.
+  // The pieces of a text between its commas, each but the last trimmed of
+  // surrounding blanks (so the last keeps what JoinValues wrote); empty
+  // pieces are dropped.
   static std::vector<std::string> SplitValues(const std::string& text);
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;
+  void LoadRules(Kvn::iAppConfiguration& store) override;
+  void StoreRules(Kvn::iAppConfiguration& store) override;
 
  private:
   // Loading stops at an object setting without values; the boxes after it
   // stay clear.
-  bool LoadObjectSwitches();
-  void LoadSwitches();
+  bool LoadObjectSwitches(Kvn::iAppConfiguration& store);
+  void LoadSwitches(Kvn::iAppConfiguration& store);
   void ShowSwitch(CButton& box, const PageSetting& setting);
   void OnCommonProperties();
   // Pin numbers and reference designators belong to the common properties:

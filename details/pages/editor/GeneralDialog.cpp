@@ -11,11 +11,7 @@ namespace kvsettings {
 // The page's run-time record names CDialog as its base, as it always has.
 IMPLEMENT_DYNAMIC(CGeneralDialog, CDialog)
 
-CGeneralDialog::CGeneralDialog(CWnd* parent) : CEditorPage(IDD_ADVANCED, parent) {
-  SetPageName("Advanced");
-  m_helpTopic = "KV_SETUP_SETTINGS_ADVANCED";
-  m_helpBook = "korvane_ref";
-}
+CGeneralDialog::CGeneralDialog(CWnd*) : CEditorPage({IDD_ADVANCED, "Advanced", "KV_SETUP_SETTINGS_ADVANCED"}) {}
 
 void CGeneralDialog::SetAppConfiguration(Kvn::iAppConfiguration* store) {
   CEditorPage::SetAppConfiguration(store);

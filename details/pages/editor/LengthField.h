@@ -3,46 +3,71 @@
 // label. The setting is stored in whole steps of the storage resolution and
 // shown in the user's display unit with that unit's precision; the arrows
 // step by the unit's smallest shown digit over a thousand steps.
+//
+// Until the user changes the text, the field stands for exactly the length
+// it was given, so a length the user leaves alone is never rounded to the
+// shown digits, and is not written back at all.
 #include <kvconfig/Metrics.h>
-#include <kvn/AppConfiguration.h>
-#include <mfc/afxwin.h>
 
+#include <optional>
 #include <string>
 
 #include "pages/editor/DecimalSpinCtrl.h"
+#include "pages/editor/LengthEdit.h"
+#include "pages/editor/PageField.h"
 
 namespace kvsettings {
 
-class CLengthField {
+class CLengthField : public CPageField {
  public:
-  // Binds the controls in the page's data exchange.
-  void Bind(CDataExchange* dx, int editId, int spinId, int unitLabelId);
+  struct Controls {
+    int edit;
+    int spin;
+    int unitLabel;
+  };
+  // Which lengths the field lets be stored.
+  enum class Range {
+    // Anything the setting holds (32 bits); the limits shown in the unit's digits.
+    kStorable,
+    // Within the arrows' range; the limits shown with two digits.
+    kArrows,
+    // Within the arrows' range and at least one storage step; the lower
+    // limit shown in the unit's digits. A stored length finer than the
+    // arrows' step passes until the user edits it.
+    kArrowsWholeSteps,
+  };
+  // `label` names the field in the message: "<label> value should be between ...".
+  CLengthField(const Controls& controls, std::string setting, const char* label, Range range);
 
-  // Sets up the arrows and the label for a unit, which the field shows from then on.
-  void ApplyUnit(Kvn::Metrics::Unit unit);
-  int Precision() const;
-
-  // The shown value in the storage resolution, and back.
-  long Get() const;
-  void Set(long length);
-  // After the user's unit changed: shows the same length in the new unit.
-  // False when the unit is the one already shown.
-  bool FollowUnit(Kvn::Metrics::Unit unit);
-
-  // Shows the stored setting (a whole number, possibly in exponent form);
-  // a locked setting disables the edit and the arrows.
-  void Load(Kvn::iAppConfiguration& store, const std::string& name);
-  void Store(Kvn::iAppConfiguration& store, const std::string& name) const;
-
-  // The shown text as a number, and the range the arrows cover.
-  double Value() const { return spin_.GetValue(); }
-  void GetRange(double& minimum, double& maximum) const;
+  void Bind(CDataExchange* dx) override;
+  // Takes the user's unit, then shows the stored setting (a whole number,
+  // possibly in exponent form); a locked setting disables the edit and the arrows.
+  void Load(Kvn::iAppConfiguration& store) override;
+  // Writes the length unless it is the one loaded.
+  void Store(Kvn::iAppConfiguration& store) const override;
+  bool Check() const override;
+  // Shows the same length in the user's unit when that changed.
+  void Refresh(Kvn::iAppConfiguration& store) override;
 
  private:
-  CEdit edit_;
+  void ApplyUnit(Kvn::Metrics::Unit unit);
+  int Precision() const;
+  // The shown length in the storage resolution, and back.
+  long Get() const;
+  void Set(long length);
+  // The lengths a setting can hold, in the unit's shown digits.
+  void GetStorableRange(double& minimum, double& maximum) const;
+
+  Controls controls_;
+  std::string setting_;
+  const char* label_;
+  Range range_;
+  CLengthEdit edit_;
   CDecimalSpinCtrl spin_;
   CStatic unitLabel_;
   Kvn::Metrics::Unit unit_;
+  long length_ = 0;  // what the field last showed, exactly
+  std::optional<long> loaded_;
 };
 
 }  // namespace kvsettings

@@ -12,21 +12,15 @@ namespace kvsettings {
 // The page's run-time record names CDialog as its base, as it always has.
 IMPLEMENT_DYNAMIC(CMetricsDialog, CDialog)
 
-CMetricsDialog::CMetricsDialog(CWnd* parent) : CEditorPage(IDD_METRICS, parent) {
-  SetPageName("Metrics");
-  m_helpTopic = "KV_SETUP_SETTINGS_SCH_ED_UNITS";
-  m_helpBook = "korvane_ref";
-}
+CMetricsDialog::CMetricsDialog(CWnd*) : CEditorPage({IDD_METRICS, "Metrics", "KV_SETUP_SETTINGS_SCH_ED_UNITS"}) {}
 
 void CMetricsDialog::DoDataExchange(CDataExchange* dx) {
   CEditorPage::DoDataExchange(dx);
   DDX_Control(dx, IDC_UNIT_LIST, units_);
 }
 
-BOOL CMetricsDialog::OnInitDialog() {
-  CEditorPage::OnInitDialog();
-  if (!store_) return TRUE;
-  const bool readOnly = ReadPageSetting(*store_, Kvn::Metrics::UnitTraits::GetUnitCfgKey()).readOnly;
+void CMetricsDialog::LoadRules(Kvn::iAppConfiguration& store) {
+  const bool readOnly = ReadPageSetting(store, Kvn::Metrics::UnitTraits::GetUnitCfgKey()).readOnly;
 
   std::vector<Kvn::Metrics::Unit> units;
   Kvn::Metrics::ListAvaibleUnits(units);
@@ -35,10 +29,9 @@ BOOL CMetricsDialog::OnInitDialog() {
     units_.SetItemData(item, static_cast<DWORD_PTR>(static_cast<Kvn::Metrics::Unit::Id>(unit)));
   }
   // Full names are distinct, so the stored unit is found by its name.
-  const std::string stored = Kvn::Metrics::UnitTraits(GetConfigUnit(*store_)).FullName();
+  const std::string stored = Kvn::Metrics::UnitTraits(GetConfigUnit(store)).FullName();
   units_.SetCurSel(units_.FindStringExact(0, stored.c_str()));
   if (readOnly) units_.EnableWindow(FALSE);
-  return TRUE;
 }
 
 std::optional<Kvn::Metrics::Unit> CMetricsDialog::SelectedUnit() const {
@@ -47,11 +40,9 @@ std::optional<Kvn::Metrics::Unit> CMetricsDialog::SelectedUnit() const {
   return Kvn::Metrics::Unit(static_cast<Kvn::Metrics::Unit::Id>(units_.GetItemData(item)));
 }
 
-bool CMetricsDialog::OnPageApply() {
-  // With nothing selected there is no unit to store; the stored one stays.
-  std::optional<Kvn::Metrics::Unit> unit = SelectedUnit();
-  if (store_ && unit) SetConfigUnit(*store_, *unit);
-  return true;
+// With nothing selected there is no unit to store; the stored one stays.
+void CMetricsDialog::StoreRules(Kvn::iAppConfiguration& store) {
+  if (std::optional<Kvn::Metrics::Unit> unit = SelectedUnit()) SetConfigUnit(store, *unit);
 }
 
 bool CMetricsDialog::QueryLeavePage() {

@@ -3,9 +3,10 @@
 // is shown and typed. Stored lengths never change with it. Leaving the page
 // with another unit chosen asks whether to store it.
 #include <kvconfig/Metrics.h>
-#include "pages/editor/EditorPage.h"
 
 #include <optional>
+
+#include "pages/editor/EditorPage.h"
 
 namespace kvsettings {
 
@@ -14,12 +15,12 @@ class CMetricsDialog : public CEditorPage {
  public:
   explicit CMetricsDialog(CWnd* parent);
 
-  BOOL OnInitDialog() override;
-  bool OnPageApply() override;
   bool QueryLeavePage() override;
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;
+  void LoadRules(Kvn::iAppConfiguration& store) override;
+  void StoreRules(Kvn::iAppConfiguration& store) override;
 
  private:
   // None when the stored unit was not in the list, so nothing is selected.

@@ -3,6 +3,8 @@
 #include <kvn/ConfigText.h>
 #include <kvn/ConfigValues.h>
 
+#include "pages/editor/CheckBoxField.h"
+#include "pages/editor/LengthField.h"
 #include "pages/editor/PageControls.h"
 #include "resource.h"
 
@@ -22,71 +24,33 @@ constexpr std::size_t kNoSegment = 3;
 // The page's run-time record names CDialog as its base, as it always has.
 IMPLEMENT_DYNAMIC(CNetsDialog, CDialog)
 
-CNetsDialog::CNetsDialog(CWnd* parent) : CEditorPage(IDD_NETS, parent) {
-  SetPageName("Nets");
-  m_helpTopic = "KV_SETUP_SETTINGS_SCH_ED_NETS";
-  m_helpBook = "korvane_ref";
+CNetsDialog::CNetsDialog(CWnd*) : CEditorPage({IDD_NETS, "Nets", "KV_SETUP_SETTINGS_SCH_ED_NETS"}) {
+  AddField<CCheckBoxField>(IDC_SNAP_TO_PIN, "SNAPTOPIN");
+  AddField<CLengthField>(CLengthField::Controls{IDC_AVOIDANCE, IDC_AVOIDANCE_SPIN, IDC_AVOIDANCE_UNIT}, "ADISTANCE_HR",
+                         "Avoidance", CLengthField::Range::kArrows);
 }
 
-void CNetsDialog::DoDataExchange(CDataExchange* dx) {
-  CEditorPage::DoDataExchange(dx);
-  DDX_Control(dx, IDC_SNAP_TO_PIN, snapToPin_);
-  avoidance_.Bind(dx, IDC_AVOIDANCE, IDC_AVOIDANCE_SPIN, IDC_AVOIDANCE_UNIT);
+void CNetsDialog::LoadRules(Kvn::iAppConfiguration& store) {
+  LoadChoice(store, "ROUTE", kRouteModes, kStraight);
+  LoadChoice(store, "ATTR_ON_SPLIT", kAttributesOnSplit, kNoSegment);
+  LoadChoice(store, "LABEL_ON_SPLIT", kLabelsOnSplit, kNoSegment);
 }
 
-BOOL CNetsDialog::OnInitDialog() {
-  CEditorPage::OnInitDialog();
-  if (!store_) return TRUE;
-  avoidance_.ApplyUnit(GetConfigUnit(*store_));
-  LoadCheckBox(*store_, "SNAPTOPIN", snapToPin_);
-  avoidance_.Load(*store_, "ADISTANCE_HR");
-  LoadChoice("ROUTE", kRouteModes, kStraight);
-  LoadChoice("ATTR_ON_SPLIT", kAttributesOnSplit, kNoSegment);
-  LoadChoice("LABEL_ON_SPLIT", kLabelsOnSplit, kNoSegment);
-  return TRUE;
-}
-
-void CNetsDialog::LoadChoice(const std::string& name, const std::vector<int>& radios, std::size_t fallback) {
-  PageSetting setting = ReadPageSetting(*store_, name);
+void CNetsDialog::LoadChoice(Kvn::iAppConfiguration& store, const std::string& name, const std::vector<int>& radios,
+                             std::size_t fallback) {
+  PageSetting setting = ReadPageSetting(store, name);
   int value = Kvn::StringToInt(setting.text);
   bool inGroup = value >= 0 && static_cast<std::size_t>(value) < radios.size();
   CheckRadio(*this, radios, inGroup ? static_cast<std::size_t>(value) : fallback);
   DisableWhenReadOnly(*this, radios, setting.readOnly);
 }
 
-bool CNetsDialog::OnPageApply() {
-  if (!ValidateAvoidance()) return false;
-  if (!store_) return true;
-  StoreCheckBox(*store_, "SNAPTOPIN", snapToPin_);
-  avoidance_.Store(*store_, "ADISTANCE_HR");
+void CNetsDialog::StoreRules(Kvn::iAppConfiguration& store) {
   // With no mode checked the stored one stays.
   if (std::optional<std::size_t> mode = CheckedRadio(*this, kRouteModes))
-    SetConfigValue(*store_, "ROUTE", std::to_string(*mode));
-  SetConfigValue(*store_, "ATTR_ON_SPLIT",
-                 std::to_string(CheckedRadio(*this, kAttributesOnSplit).value_or(kNoSegment)));
-  SetConfigValue(*store_, "LABEL_ON_SPLIT", std::to_string(CheckedRadio(*this, kLabelsOnSplit).value_or(kNoSegment)));
-  return true;
-}
-
-bool CNetsDialog::OnPageShow() {
-  if (store_) avoidance_.FollowUnit(GetConfigUnit(*store_));
-  return true;
-}
-
-bool CNetsDialog::QueryLeavePage() { return ValidateAvoidance(); }
-
-bool CNetsDialog::ValidatePage() { return ValidateAvoidance(); }
-
-bool CNetsDialog::ValidateAvoidance() {
-  double value = avoidance_.Value();
-  double minimum = 0.0;
-  double maximum = 0.0;
-  avoidance_.GetRange(minimum, maximum);
-  if (value >= minimum && value <= maximum) return true;
-  CString message;
-  message.Format("Avoidance value should be between %.2f and %.2f", minimum, maximum);
-  ShowPageMessage(message);
-  return false;
+    SetConfigValue(store, "ROUTE", std::to_string(*mode));
+  SetConfigValue(store, "ATTR_ON_SPLIT", std::to_string(CheckedRadio(*this, kAttributesOnSplit).value_or(kNoSegment)));
+  SetConfigValue(store, "LABEL_ON_SPLIT", std::to_string(CheckedRadio(*this, kLabelsOnSplit).value_or(kNoSegment)));
 }
 
 }  // namespace kvsettings

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "pages/editor/LengthField.h"
-
 namespace kvsettings {
 
 class CNetsDialog : public CEditorPage {
@@ -18,24 +16,15 @@ class CNetsDialog : public CEditorPage {
  public:
   explicit CNetsDialog(CWnd* parent);
 
-  BOOL OnInitDialog() override;
-  bool OnPageApply() override;
-  // Shows the distance in the user's unit again after it changed.
-  bool OnPageShow() override;
-  bool QueryLeavePage() override;
-  bool ValidatePage() override;
-
  protected:
-  void DoDataExchange(CDataExchange* dx) override;
+  void LoadRules(Kvn::iAppConfiguration& store) override;
+  void StoreRules(Kvn::iAppConfiguration& store) override;
 
  private:
-  bool ValidateAvoidance();
   // A choice stored as the index of its radio button; an index outside the
   // group checks the fallback button.
-  void LoadChoice(const std::string& name, const std::vector<int>& radios, std::size_t fallback);
-
-  CButton snapToPin_;
-  CLengthField avoidance_;
+  void LoadChoice(Kvn::iAppConfiguration& store, const std::string& name, const std::vector<int>& radios,
+                  std::size_t fallback);
 };
 
 }  // namespace kvsettings

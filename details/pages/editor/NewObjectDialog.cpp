@@ -5,6 +5,7 @@
 
 #include <iterator>
 
+#include "pages/editor/LengthField.h"
 #include "pages/editor/PageControls.h"
 #include "resource.h"
 
@@ -22,31 +23,21 @@ constexpr int kTextOriginCount = static_cast<int>(std::size(kTextOrigins));
 // The page's run-time record names CDialog as its base, as it always has.
 IMPLEMENT_DYNAMIC(CNewObjectDialog, CDialog)
 
-CNewObjectDialog::CNewObjectDialog(CWnd* parent) : CEditorPage(IDD_NEW_OBJECT, parent) {
-  SetPageName("New Object");
-  m_helpTopic = "KV_SETUP_SETTINGS_SCH_ED_NEW_OBJECTS";
-  m_helpBook = "korvane_ref";
+CNewObjectDialog::CNewObjectDialog(CWnd*)
+    : CEditorPage({IDD_NEW_OBJECT, "New Object", "KV_SETUP_SETTINGS_SCH_ED_NEW_OBJECTS"}) {
+  AddField<CLengthField>(CLengthField::Controls{IDC_TEXT_SIZE, IDC_TEXT_SIZE_SPIN, IDC_TEXT_SIZE_UNIT}, "TEXTSIZE_HR",
+                         "Text Size", CLengthField::Range::kStorable);
 }
 
 void CNewObjectDialog::DoDataExchange(CDataExchange* dx) {
   CEditorPage::DoDataExchange(dx);
   DDX_Control(dx, IDC_TEXT_ORIGIN, textOrigin_);
-  textSize_.Bind(dx, IDC_TEXT_SIZE, IDC_TEXT_SIZE_SPIN, IDC_TEXT_SIZE_UNIT);
-}
-
-BOOL CNewObjectDialog::OnInitDialog() {
-  CEditorPage::OnInitDialog();
-  if (!store_) return TRUE;
-  textSize_.ApplyUnit(GetConfigUnit(*store_));
-  LoadTextOrigin();
-  textSize_.Load(*store_, "TEXTSIZE_HR");
-  return TRUE;
 }
 
 // Inserted at their index, so the list keeps this order although the box sorts.
-void CNewObjectDialog::LoadTextOrigin() {
+void CNewObjectDialog::LoadRules(Kvn::iAppConfiguration& store) {
   for (int index = 0; index < kTextOriginCount; ++index) textOrigin_.InsertString(index, kTextOrigins[index]);
-  const PageSetting origin = ReadPageSetting(*store_, "TEXTORIGIN");
+  const PageSetting origin = ReadPageSetting(store, "TEXTORIGIN");
   DisableWhenReadOnly(*this, {IDC_TEXT_ORIGIN}, origin.readOnly);
   const int index = Kvn::StringToInt(origin.text);
   textOrigin_.SetCurSel(index >= 0 && index < kTextOriginCount ? index : -1);
@@ -54,17 +45,9 @@ void CNewObjectDialog::LoadTextOrigin() {
 
 // A stored origin the list does not know leaves nothing selected; it is kept
 // as it is rather than overwritten with "no selection".
-bool CNewObjectDialog::OnPageApply() {
-  if (!store_) return true;
+void CNewObjectDialog::StoreRules(Kvn::iAppConfiguration& store) {
   const int origin = textOrigin_.GetCurSel();
-  if (origin != CB_ERR) SetConfigValue(*store_, "TEXTORIGIN", std::to_string(origin));
-  textSize_.Store(*store_, "TEXTSIZE_HR");
-  return true;
-}
-
-bool CNewObjectDialog::OnPageShow() {
-  if (store_) textSize_.FollowUnit(GetConfigUnit(*store_));
-  return true;
+  if (origin != CB_ERR) SetConfigValue(store, "TEXTORIGIN", std::to_string(origin));
 }
 
 }  // namespace kvsettings

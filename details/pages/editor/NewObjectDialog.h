@@ -1,10 +1,8 @@
 #pragma once
 // The "New Object" page: the text origin and text size the schematic editor
 // gives newly placed text. The size is a length in the user's unit; the page
-// accepts any value.
+// accepts any size the setting can hold.
 #include "pages/editor/EditorPage.h"
-
-#include "pages/editor/LengthField.h"
 
 namespace kvsettings {
 
@@ -13,19 +11,13 @@ class CNewObjectDialog : public CEditorPage {
  public:
   explicit CNewObjectDialog(CWnd* parent);
 
-  BOOL OnInitDialog() override;
-  bool OnPageApply() override;
-  // Shows the text size in the user's unit again after it changed.
-  bool OnPageShow() override;
-
  protected:
   void DoDataExchange(CDataExchange* dx) override;
+  void LoadRules(Kvn::iAppConfiguration& store) override;
+  void StoreRules(Kvn::iAppConfiguration& store) override;
 
  private:
-  void LoadTextOrigin();
-
   CComboBox textOrigin_;
-  CLengthField textSize_;
 };
 
 }  // namespace kvsettings

@@ -69,11 +69,8 @@ BEGIN_MESSAGE_MAP(CNewSheetDialog, CEditorPage)
   ON_BN_CLICKED(IDC_USER_BORDERS, OnDefMethodClicked)
 END_MESSAGE_MAP()
 
-CNewSheetDialog::CNewSheetDialog(CWnd* parent) : CEditorPage(IDD_NEW_SHEET, parent) {
-  SetPageName("New Sheet");
-  m_helpTopic = "KV_SETUP_SETTINGS_SCH_ED_NEW_SHEETS";
-  m_helpBook = "korvane_ref";
-}
+CNewSheetDialog::CNewSheetDialog(CWnd*)
+    : CEditorPage({IDD_NEW_SHEET, "New Sheet", "KV_SETUP_SETTINGS_SCH_ED_NEW_SHEETS"}) {}
 
 void CNewSheetDialog::DoDataExchange(CDataExchange* dx) {
   CEditorPage::DoDataExchange(dx);

@@ -31,28 +31,21 @@ BEGIN_MESSAGE_MAP(CPanAndZoomDialog, CEditorPage)
   ON_BN_CLICKED(IDC_STROKES_MIDDLE_BUTTON, OnMiddleButtonClicked)
 END_MESSAGE_MAP()
 
-CPanAndZoomDialog::CPanAndZoomDialog(CWnd* parent) : CEditorPage(IDD_PAN_AND_ZOOM, parent) {
-  SetPageName("Pan and Zoom");
-  m_helpTopic = "KV_SETUP_SETTINGS_SCH_ED_PAN_ZOOM";
-  m_helpBook = "korvane_ref";
-}
+CPanAndZoomDialog::CPanAndZoomDialog(CWnd*)
+    : CEditorPage({IDD_PAN_AND_ZOOM, "Pan and Zoom", "KV_SETUP_SETTINGS_SCH_ED_PAN_ZOOM"}) {}
 
-BOOL CPanAndZoomDialog::OnInitDialog() {
-  CEditorPage::OnInitDialog();
-  if (store_) {
-    LoadZoomStyle();
-    LoadStrokes();
-  }
-  return TRUE;
+void CPanAndZoomDialog::LoadRules(Kvn::iAppConfiguration& store) {
+  LoadZoomStyle(store);
+  LoadStrokes(store);
 }
 
 // Only an exact "1" or "0" counts, and DEFAULT_ZOOM's own value is not
 // consulted; a style stored as neither leaves every zoom radio clear, and
 // then none of the style settings is written back.
-void CPanAndZoomDialog::LoadZoomStyle() {
+void CPanAndZoomDialog::LoadZoomStyle(Kvn::iAppConfiguration& store) {
   std::vector<PageSetting> styles;
   for (std::size_t i = 0; i < kZoomStyles.size(); ++i) {
-    styles.push_back(ReadPageSetting(*store_, kZoomStyleSettings[i]));
+    styles.push_back(ReadPageSetting(store, kZoomStyleSettings[i]));
     DisableWhenReadOnly(*this, {kZoomStyles[i]}, styles[i].readOnly);
   }
   const std::string& vork = styles[kVorkStyle].text;
@@ -64,9 +57,9 @@ void CPanAndZoomDialog::LoadZoomStyle() {
     CheckRadio(*this, kZoomStyles, kDefaultStyle);
 }
 
-void CPanAndZoomDialog::LoadStrokes() {
-  const PageSetting middle = ReadPageSetting(*store_, "MIDSTROKE");
-  const PageSetting strokes = ReadPageSetting(*store_, "STROKES");
+void CPanAndZoomDialog::LoadStrokes(Kvn::iAppConfiguration& store) {
+  const PageSetting middle = ReadPageSetting(store, "MIDSTROKE");
+  const PageSetting strokes = ReadPageSetting(store, "STROKES");
   DisableWhenReadOnly(*this, {IDC_STROKES_MIDDLE_BUTTON, IDC_STROKES_RIGHT_BUTTON}, middle.readOnly);
   DisableWhenReadOnly(*this, {IDC_STROKES_OFF}, strokes.readOnly);
   if (strokes.text != "1")
@@ -77,33 +70,30 @@ void CPanAndZoomDialog::LoadStrokes() {
     CheckRadio(*this, kStrokeButtons, kRightButton);
 }
 
-bool CPanAndZoomDialog::OnPageApply() {
-  if (store_) {
-    StoreZoomStyle();
-    KeepMiddleButtonOffVork();
-    StoreStrokes();
-  }
-  return true;
+void CPanAndZoomDialog::StoreRules(Kvn::iAppConfiguration& store) {
+  StoreZoomStyle(store);
+  KeepMiddleButtonOffVork();
+  StoreStrokes(store);
 }
 
 // Exactly one style is stored as "1".
-void CPanAndZoomDialog::StoreZoomStyle() {
+void CPanAndZoomDialog::StoreZoomStyle(Kvn::iAppConfiguration& store) {
   const std::optional<std::size_t> chosen = CheckedRadio(*this, kZoomStyles);
   if (!chosen) return;
   for (std::size_t i = 0; i < kZoomStyles.size(); ++i) {
-    SetConfigValue(*store_, kZoomStyleSettings[i], SwitchText(i == *chosen));
+    SetConfigValue(store, kZoomStyleSettings[i], SwitchText(i == *chosen));
   }
 }
 
 // "Strokes off" keeps the stored button for when strokes are switched on again.
-void CPanAndZoomDialog::StoreStrokes() {
+void CPanAndZoomDialog::StoreStrokes(Kvn::iAppConfiguration& store) {
   const std::optional<std::size_t> button = CheckedRadio(*this, kStrokeButtons);
   if (button == kStrokesOff) {
-    SetConfigValue(*store_, "STROKES", "0");
+    SetConfigValue(store, "STROKES", "0");
     return;
   }
-  SetConfigValue(*store_, "STROKES", "1");
-  SetConfigValue(*store_, "MIDSTROKE", SwitchText(button == kMiddleButton));
+  SetConfigValue(store, "STROKES", "1");
+  SetConfigValue(store, "MIDSTROKE", SwitchText(button == kMiddleButton));
 }
 
 void CPanAndZoomDialog::OnVorkZoomClicked() { KeepMiddleButtonOffVork(); }

@@ -11,20 +11,20 @@ class CPanAndZoomDialog : public CEditorPage {
  public:
   explicit CPanAndZoomDialog(CWnd* parent);
 
-  BOOL OnInitDialog() override;
-  bool OnPageApply() override;
+ protected:
+  void LoadRules(Kvn::iAppConfiguration& store) override;
+  void StoreRules(Kvn::iAppConfiguration& store) override;
 
  private:
-  void LoadZoomStyle();
-  void LoadStrokes();
-  void StoreZoomStyle();
-  void StoreStrokes();
+  void LoadZoomStyle(Kvn::iAppConfiguration& store);
+  void LoadStrokes(Kvn::iAppConfiguration& store);
+  void StoreZoomStyle(Kvn::iAppConfiguration& store);
+  void StoreStrokes(Kvn::iAppConfiguration& store);
   void OnVorkZoomClicked();
   void OnMiddleButtonClicked();
   // Moves the strokes to the right button when the VORK style and the
   // middle button are both selected.
   void KeepMiddleButtonOffVork();
-
 
   DECLARE_MESSAGE_MAP()
 };

@@ -13,6 +13,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace win32 {
 
@@ -44,6 +45,35 @@ std::string LoaderName(LPCSTR fileName) {
   return name;
 }
 
+std::string ProgramFolder() {
+  char program[4096];
+  ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
+  if (length <= 0) return {};
+  std::string path(program, static_cast<std::size_t>(length));
+  return path.substr(0, path.rfind('/') + 1);
+}
+
+// Where a library name is looked for, in order; never in the current
+// directory. A rooted path (or one with a drive) is taken as it is, a path
+// with a folder below the program's folder, and a bare name first in the
+// program's folder and then by the system loader's own search, as Windows
+// looks in the application's folder first.
+std::vector<std::string> LoaderPaths(LPCSTR fileName) {
+  std::string name = LoaderName(fileName);
+  if (name.empty() || name.front() == '/') return {name};
+  if (name.find('/') != std::string::npos) return {ProgramFolder() + name};
+  return {ProgramFolder() + name, name};
+}
+
+// The first of the paths that `open` accepts.
+template <class Open>
+void* OpenFirst(const std::vector<std::string>& paths, Open open) {
+  for (const std::string& path : paths) {
+    if (void* handle = open(path)) return handle;
+  }
+  return nullptr;
+}
+
 HMODULE BaseOf(void* loaderHandle) {
   link_map* map = nullptr;
   if (dlinfo(loaderHandle, RTLD_DI_LINKMAP, &map) != 0 || !map) return nullptr;
@@ -59,7 +89,8 @@ const char* LastLoadError() { return Modules().lastError.c_str(); }
 HMODULE LoadLibraryA(LPCSTR fileName) {
   auto& modules = win32::Modules();
   if (!fileName || !*fileName) return nullptr;
-  void* handle = dlopen(win32::LoaderName(fileName).c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* handle = win32::OpenFirst(win32::LoaderPaths(fileName),
+                                  [](const std::string& path) { return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL); });
   std::lock_guard lock(modules.mutex);
   if (!handle) {
     const char* error = dlerror();
@@ -107,7 +138,9 @@ HMODULE GetModuleHandleA(LPCSTR moduleName) {
     dlclose(self);
     return base;
   }
-  void* handle = dlopen(win32::LoaderName(moduleName).c_str(), RTLD_NOW | RTLD_NOLOAD);
+  if (!*moduleName) return nullptr;
+  void* handle = win32::OpenFirst(win32::LoaderPaths(moduleName),
+                                  [](const std::string& path) { return dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD); });
   if (!handle) return nullptr;
   HMODULE base = win32::BaseOf(handle);
   dlclose(handle);

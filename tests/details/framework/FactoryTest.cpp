@@ -27,12 +27,12 @@ class MinimalFactory : public CPropertyPageFactory {
   bool hasPage(const std::string&) override { return false; }
 };
 
-// Pages made by a factory are not owned by it.
+// A page the factory made, as its class; the factory keeps it.
 template <class Page>
-std::unique_ptr<Page> Adopt(CPropDialogTemplate* page) {
+Page* As(CPropDialogTemplate* page) {
   auto* typed = dynamic_cast<Page*>(page);
   EXPECT_EQ(typed != nullptr, page != nullptr) << "a page of another class";
-  return std::unique_ptr<Page>(typed);
+  return typed;
 }
 
 std::unique_ptr<CFactory::CDialogStarter> StarterOf(CPropDialogTemplate* page) {
@@ -72,8 +72,8 @@ TEST_F(FactoryTest, ARegisteredPageIsMadeOnlyWhenAskedForAndAnewEachTime) {
   EXPECT_FALSE(factory.hasPage("grid")) << "page ids are exact";
   EXPECT_EQ(CProbePage::constructed, before) << "registering makes no page";
 
-  auto first = Adopt<CProbePage>(factory.createPage("Grid", frame.get()));
-  auto second = Adopt<CProbePage>(factory.createPage("Grid", frame.get()));
+  auto first = As<CProbePage>(factory.createPage("Grid", frame.get()));
+  auto second = As<CProbePage>(factory.createPage("Grid", frame.get()));
   ASSERT_TRUE(first && second);
   EXPECT_NE(first, second);
   EXPECT_EQ(CProbePage::constructed, before + 2);
@@ -86,23 +86,39 @@ TEST_F(FactoryTest, PageWindowsAreMadeUnderTheLibrarysModuleState) {
   CFactory factory;
   factory.registerPage<CProbePage>("Grid");
   AFX_MANAGE_STATE(AfxGetAppModuleState());
-  auto page = Adopt<CProbePage>(factory.createPage("Grid", frame.get()));
+  auto page = As<CProbePage>(factory.createPage("Grid", frame.get()));
   ASSERT_TRUE(page);
   EXPECT_EQ(page->stateAtWindow, AfxGetStaticModuleState());
   EXPECT_EQ(AfxGetModuleState(), AfxGetAppModuleState()) << "and the caller's state comes back";
 }
 
-TEST_F(FactoryTest, ReleasingForgetsTheIdButNotThePage) {
+TEST_F(FactoryTest, ReleasingAnIdDeletesThePagesMadeForItAfterTheirWindows) {
   CFactory factory;
   factory.registerPage<CProbePage>("Grid");
-  auto page = Adopt<CProbePage>(factory.createPage("Grid", frame.get()));
+  factory.registerPage<CProbePage>("Nets");
+  const int destroyed = CProbePage::destroyed;
+  ASSERT_NE(factory.createPage("Grid", frame.get()), nullptr);
+  ASSERT_NE(factory.createPage("Grid", frame.get()), nullptr);
+  ASSERT_NE(factory.createPage("Nets", frame.get()), nullptr);
+
   factory.releasePage("Grid");
   EXPECT_FALSE(factory.hasPage("Grid"));
   EXPECT_EQ(factory.createPage("Grid", frame.get()), nullptr);
+  EXPECT_EQ(CProbePage::destroyed, destroyed + 2) << "both pages made for the id";
   factory.releasePage("Grid");
   factory.releasePage("Never registered");
-  ASSERT_TRUE(page);
-  EXPECT_TRUE(page->OnPageOK()) << "the page outlives its starter";
+  EXPECT_EQ(CProbePage::destroyed, destroyed + 2);
+  EXPECT_EQ(CProbePage::destroyedWithWindow, 0);
+}
+
+TEST_F(FactoryTest, TheFactoryDeletesThePagesItStillHasWhenItEnds) {
+  const int destroyed = CProbePage::destroyed;
+  {
+    CFactoryEx factory;
+    factory.registerPage<CProbePage>("Grid");
+    ASSERT_NE(factory.createPage("Grid", frame.get()), nullptr);
+  }
+  EXPECT_EQ(CProbePage::destroyed, destroyed + 1);
 }
 
 TEST_F(FactoryTest, AStarterHandsOutThePageMadeElsewhereAndALaterOneReplacesIt) {
@@ -126,14 +142,14 @@ TEST_F(FactoryTest, AVersionTwoFactoryConfiguresExtendedPagesBeforeTheirWindow) 
   factory.registerPage<CProbePage>("Grid");
   factory.registerPage<CPlainProbePage>("PCB");
 
-  auto extended = Adopt<CProbePage>(factory.createPage("Grid", frame.get()));
+  auto extended = As<CProbePage>(factory.createPage("Grid", frame.get()));
   ASSERT_TRUE(extended);
   EXPECT_EQ(extended->calls, (std::vector<std::string>{"store", "context", "window"}));
   EXPECT_EQ(extended->store, &store);
   EXPECT_EQ(extended->context, &context);
   EXPECT_NE(extended->m_hWnd, nullptr);
 
-  auto plain = Adopt<CPlainProbePage>(factory.createPage("PCB", frame.get()));
+  auto plain = As<CPlainProbePage>(factory.createPage("PCB", frame.get()));
   ASSERT_TRUE(plain);
   EXPECT_EQ(plain->calls, (std::vector<std::string>{"window"})) << "a plain page is not configured";
   EXPECT_NE(plain->m_hWnd, nullptr);
@@ -143,7 +159,7 @@ TEST_F(FactoryTest, CreatePageExConfiguresWithWhatItIsGiven) {
   CFactoryEx factory;
   factory.setContext(&store, &context);
   factory.registerPage<CProbePage>("Grid");
-  auto page = Adopt<CProbePage>(factory.createPageEx("Grid", frame.get(), nullptr, nullptr));
+  auto page = As<CProbePage>(factory.createPageEx("Grid", frame.get(), nullptr, nullptr));
   ASSERT_TRUE(page);
   EXPECT_EQ(page->calls, (std::vector<std::string>{"store", "context", "window"}));
   EXPECT_EQ(page->store, nullptr);
@@ -159,8 +175,8 @@ TEST_F(FactoryTest, PageStartersAskTheirFactoryForTheirPage) {
   kvsettings::CPageStarterEx extended(&factory, "Grid", &store, &context);
   kvsettings::CPageStarter unknown(&factory, "Nets");
 
-  auto fromPlain = Adopt<CProbePage>(plain.start(frame.get()));
-  auto fromExtended = Adopt<CProbePage>(extended.start(frame.get()));
+  auto fromPlain = As<CProbePage>(plain.start(frame.get()));
+  auto fromExtended = As<CProbePage>(extended.start(frame.get()));
   ASSERT_TRUE(fromPlain && fromExtended);
   EXPECT_EQ(::GetParent(fromExtended->m_hWnd), frame.get()->m_hWnd);
   EXPECT_EQ(fromExtended->store, &store) << "through the factory's context";

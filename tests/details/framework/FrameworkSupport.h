@@ -42,6 +42,10 @@ class CProbe : public Base {
  public:
   static constexpr UINT kTemplate = 1174;
   explicit CProbe(CWnd* parent) : Base(kTemplate, parent) { ++constructed; }
+  ~CProbe() override {
+    ++destroyed;
+    if (this->m_hWnd) ++destroyedWithWindow;
+  }
 
   bool CreatePageWindow(CWnd* parent) override {
     calls.push_back("window");
@@ -50,6 +54,8 @@ class CProbe : public Base {
   }
 
   static inline int constructed = 0;
+  static inline int destroyed = 0;
+  static inline int destroyedWithWindow = 0;
   std::vector<std::string> calls;
   AFX_MODULE_STATE* stateAtWindow = nullptr;
 };

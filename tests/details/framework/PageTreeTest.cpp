@@ -2,8 +2,15 @@
 // objects linked into the test.
 #include <gtest/gtest.h>
 #include <kvn/AppConfiguration.h>
+#include <kvn/ConfigValues.h>
+#include <kvsettings/Factory.h>
+#include <kvsettings/PageStarter.h>
 #include <kvsettings/ProjectConfiguration.h>
 
+#include <memory>
+
+#include "ConfigDirs.h"
+#include "framework/EmptyDialog.h"
 #include "framework/PageTree.h"
 #include "framework/SettingsDialog.h"
 
@@ -50,6 +57,38 @@ TEST(SettingsDialogEntries, KeysAndPageIndexesAdvanceTogether) {
   SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
   EXPECT_EQ(item.lParam, designs - 1);
   EXPECT_NE(win32::ui::FindTreeItem(tree, "Orphan"), nullptr);
+  dialog.DestroyWindow();
+}
+
+// A notification naming a page index that has no entry does nothing: the
+// shown page stays and so does the remembered one.
+TEST(SettingsDialogEntries, AnUnknownPageIndexDoesNothing) {
+  kvtest::ConfigDirs dirs;
+  Kvn::iAppConfiguration store;
+  ASSERT_TRUE(store.Load());
+  kvsettings::CProjectConfiguration context;
+  kvsettings::CFactory factory;
+  factory.registerPage<kvsettings::CEmptyDialog>("Empty");
+  kvsettings::CSettingsDialog dialog(&store, &context, nullptr);
+  ASSERT_TRUE(dialog.Create(102));
+  dialog.AddPageItem(std::make_unique<kvsettings::CPageStarter>(&factory, "Empty"), 0, "Grid", false);
+  HWND tree = GetDlgItem(dialog.m_hWnd, 1000);
+  SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(win32::ui::FindTreeItem(tree, "Grid")));
+  HWND frame = GetDlgItem(dialog.m_hWnd, 1010);
+  ASSERT_EQ(win32::GetChildren(frame).size(), 1u);
+  HWND page = win32::GetChildren(frame).front();
+
+  NMITEMACTIVATE activation{};
+  activation.hdr.hwndFrom = tree;
+  activation.hdr.idFrom = 1000;
+  activation.hdr.code = LVN_ITEMACTIVATE;
+  activation.iItem = 7;
+  SendMessageA(dialog.m_hWnd, WM_NOTIFY, 1000, reinterpret_cast<LPARAM>(&activation));
+
+  std::string last;
+  GetConfigValue(store, "MRU_SETTINGS", last);
+  EXPECT_EQ(last, "Grid");
+  EXPECT_TRUE(GetWindowLongPtrA(page, GWL_STYLE) & WS_VISIBLE) << "the shown page stays";
   dialog.DestroyWindow();
 }
 

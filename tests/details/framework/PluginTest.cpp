@@ -11,9 +11,9 @@
 #include <mfc/afxwin.h>
 
 #include <filesystem>
-#include <memory>
 
 #include "FrameworkSupport.h"
+#include "TestDirs.h"
 #include "framework/PropertyPageSupplierDLL.h"
 #include "framework/SettingsUpdater.h"
 
@@ -32,17 +32,6 @@ Function PluginExport(const char* name) {
 }
 
 fs::path ProgramFolder() { return fs::canonical("/proc/self/exe").parent_path(); }
-
-class CurrentDirectory {
- public:
-  explicit CurrentDirectory(const fs::path& folder) : saved_(fs::current_path()) { fs::current_path(folder); }
-  ~CurrentDirectory() { fs::current_path(saved_); }
-  CurrentDirectory(const CurrentDirectory&) = delete;
-  CurrentDirectory& operator=(const CurrentDirectory&) = delete;
-
- private:
-  fs::path saved_;
-};
 
 }  // namespace
 
@@ -65,7 +54,7 @@ TEST(Plugin, RoundTripThroughTheLibrarySupplier) {
     ASSERT_NE(extended, nullptr) << "one copy of the library's classes";
     extended->setContext(&store, &context);
     kvsettings::CPageStarterEx starter(factory, "Plugin Page", &store, &context);
-    std::unique_ptr<kvsettings::CPropDialogTemplate> page(starter.start(frame.get()));
+    kvsettings::CPropDialogTemplate* page = starter.start(frame.get());
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->IsKindOf(RUNTIME_CLASS(kvsettings::CPropDialogTemplateEx)));
     EXPECT_STREQ(page->GetPageName(), "Plug-in");
@@ -81,8 +70,7 @@ TEST(Plugin, RoundTripThroughTheLibrarySupplier) {
     auto sawChange = PluginExport<bool (*)()>("PluginUpdaterSawChange");
     ASSERT_NE(sawChange, nullptr);
     EXPECT_TRUE(sawChange()) << "the plug-in's updater asked in its own letter case";
-    // The plug-in's code must not run after it is unloaded.
-    page.reset();
+    // The plug-in deletes its page, which must happen before it is unloaded.
     factory->releasePage("Plugin Page");
   }
   EXPECT_FALSE(PluginIsLoaded()) << "the supplier unloads its library";
@@ -104,7 +92,7 @@ TEST(Plugin, RelativePathsAreTakenFromTheProgramsFolderNeverTheCurrentOne) {
   std::string windowsStyle = relative.string();
   std::replace(windowsStyle.begin(), windowsStyle.end(), '/', '\\');
 
-  CurrentDirectory inPluginFolder(kPlugin.parent_path());
+  kvtest::ScopedCurrentDirectory inPluginFolder(kPlugin.parent_path());
   struct Case {
     std::string path;
     bool loads;

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "CountedPage.h"
 #include "DialogFixture.h"
 
 namespace dialog_test {
@@ -278,6 +279,49 @@ TEST_F(SettingsDialogTest, AMissingPageListIsToldAndLeavesAnEmptyDialog) {
   EXPECT_EQ(installation_.Run(user_), 0);
   ASSERT_FALSE(user_.MessageBoxes().empty());
   EXPECT_EQ(user_.MessageBoxes().front().text, "File not found\n");
+}
+
+// The factory that made a page deletes it when the dialog releases the
+// page's entry.
+TEST_F(SettingsDialogTest, OpeningAndClosingTheDialogAHundredTimesLeavesNoPageAlive) {
+  installation_.WritePageList(Entry("Counted", "Counted", kRecordingLocator));
+  for (int run = 0; run < 100; ++run) {
+    installation_.factory.registerPage<CCountedPage>("Counted");
+    bool shown = false;
+    win32::ScriptedDriver user;
+    user.Then([&](HWND modal) {
+      shown = CCountedPage::alive == 1;
+      Press(modal, run % 2 ? IDOK : IDCANCEL);
+    });
+    installation_.Run(user);
+    ASSERT_TRUE(shown) << run;
+    ASSERT_EQ(CCountedPage::alive, 0) << "after run " << run;
+  }
+}
+
+// Suppliers go in the order of their locator texts, whatever the order of
+// the page list; a COM supplier lets its provider go with it.
+TEST(PageSuppliers, AreReleasedInAscendingOrderOfTheirLocators) {
+  static std::vector<std::string> released;
+  class NamedProvider : public framework_test::FakeProvider {
+   public:
+    explicit NamedProvider(std::string name) : FakeProvider(nullptr, S_OK), name_(std::move(name)) {}
+    ~NamedProvider() override { released.push_back(name_); }
+
+   private:
+    std::string name_;
+  };
+  const CLSID first = {0x1a1a1a1a, 0x1a1a, 0x1a1a, {0x1a, 0x1a, 0x1a, 0x1a, 0x1a, 0x1a, 0x1a, 0x1a}};
+  const CLSID second = {0x2b2b2b2b, 0x2b2b, 0x2b2b, {0x2b, 0x2b, 0x2b, 0x2b, 0x2b, 0x2b, 0x2b, 0x2b}};
+  framework_test::RegisteredClass firstClass(first, nullptr, [] { return new NamedProvider("first"); });
+  framework_test::RegisteredClass secondClass(second, nullptr, [] { return new NamedProvider("second"); });
+  RecordingInstallation installation;
+  installation.WritePageList(Entry("Second", "X", "[{2b2b2b2b-2b2b-2b2b-2b2b-2b2b2b2b2b2b}]") +
+                             Entry("First", "X", "[{1a1a1a1a-1a1a-1a1a-1a1a-1a1a1a1a1a1a}]"));
+  win32::ScriptedDriver user;
+  user.Then([](HWND modal) { Press(modal, IDCANCEL); });
+  installation.Run(user);
+  EXPECT_EQ(released, (Lines{"first", "second"}));
 }
 
 TEST_F(SettingsDialogTest, MinimisedTheDialogDrawsItsIcon) {

@@ -3,8 +3,6 @@
 #include <kvsettings/ProjectConfiguration.h>
 #include <kvsettings/ProjectData.h>
 
-#include <memory>
-
 #include "FakeCom.h"
 #include "framework/EmptyDialog.h"
 #include "framework/PropertyPageSupplierCom.h"
@@ -68,8 +66,8 @@ TEST(InternalSupplier, OffersTheBuiltInPagesThroughAVersionTwoFactory) {
 TEST(InternalSupplier, EveryEmptyEntryGetsAnEmptyPageOfItsOwn) {
   PageFrame frame;
   kvsettings::CPropertyPageSupplierInternal supplier(nullptr, nullptr);
-  std::unique_ptr<CPropDialogTemplate> first(supplier.getFactory()->createPage("Empty", frame.get()));
-  std::unique_ptr<CPropDialogTemplate> second(supplier.getFactory()->createPage("Empty", frame.get()));
+  CPropDialogTemplate* first = supplier.getFactory()->createPage("Empty", frame.get());
+  CPropDialogTemplate* second = supplier.getFactory()->createPage("Empty", frame.get());
   ASSERT_TRUE(first && second);
   EXPECT_NE(first, second);
   EXPECT_TRUE(first->IsKindOf(RUNTIME_CLASS(kvsettings::CEmptyDialog)));

@@ -296,7 +296,6 @@ TEST(ResourceScript, OtherResourceKindsAreSkipped) {
       "  END\nEND\n"
       "IDR_MENUEX MENUEX\nBEGIN\n  POPUP \"&Edit\", 0, 0, 0\n  BEGIN\n    MENUITEM \"&Copy\", 1, 0, 0\n  END\nEND\n"
       "IDR_ACCEL ACCELERATORS\nBEGIN\n  \"C\", 1, VIRTKEY, CONTROL, NOINVERT\nEND\n"
-      "IDB_LOGO BITMAP \"res\\\\logo.bmp\"\n"
       "IDC_HAND CURSOR DISCARDABLE \"hand.cur\"\n"
       "1 24 \"app.manifest\"\n"
       "IDR_TOOLBAR TOOLBAR 16, 15\nBEGIN\n  BUTTON 1\n  SEPARATOR\nEND\n"

@@ -52,8 +52,8 @@ void zlErrSetStream(FILE *stream);
 int zlErrPrintf(const char *format, ...) ZL_PRINTF(1, 2);
 void zlErrShowText(const char *text);
 
-/* The error-tracking library ("ondrel70.dll" beside the program), loaded
- * at the first flagged error. */
+/* The error-tracking library ("ondrel70.dll", looked for in the program's
+ * folder first), loaded at the first flagged error. */
 void zlErrInstallTracking(void);
 void zlErrTrackHook(int flag, errorObject *chain);
 

@@ -1,8 +1,11 @@
 #pragma once
 // Library loading over dlopen. A module handle is the base address of the
 // loaded object, as on Windows, so the same handle finds the module's
-// resources. A ".dll" name loads the ".so" of that name; a bare name is looked
-// up by the system loader, which never searches the current directory.
+// resources. A ".dll" name loads the ".so" of that name. The current
+// directory is never searched: a path with a folder that is not rooted is
+// taken from the program's folder, and a bare name is looked for in the
+// program's folder and then by the system loader. Every library the system
+// loads goes through LoadLibraryA (C callers through module_c.h).
 #include <win32/types.h>
 
 using FARPROC = void (*)();

@@ -1,7 +1,8 @@
 /* C callers' door to the platform's library loading (LoadLibraryA,
  * GetProcAddress, FreeLibrary): the same name rules (system path texts, a
- * ".dll" name loads the ".so" of that name, no search of the current
- * directory) and the same module handles. */
+ * ".dll" name loads the ".so" of that name, a relative folder and a bare
+ * name taken from the program's folder, no search of the current directory)
+ * and the same module handles. */
 #ifndef WIN32_MODULE_C_H
 #define WIN32_MODULE_C_H
 

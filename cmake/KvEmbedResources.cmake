@@ -1,7 +1,9 @@
 # Script mode helper of kv_add_resources: writes OUT, a C++ source that holds
-# every script (header text first) as bytes, registers them when the module
-# is loaded and unregisters them when it is unloaded. #line directives keep
-# the line numbers of parse errors those of the header and the script.
+# every script (header text first) and the bitmap files it names as bytes,
+# registers them when the module is loaded and unregisters them when it is
+# unloaded. #line directives keep the line numbers of parse errors those of
+# the header and the script.
+include(${CMAKE_CURRENT_LIST_DIR}/KvResourceFiles.cmake)
 
 # Files are read as bytes, so UTF-8 text comes through unchanged.
 set(header_hex "")
@@ -16,6 +18,13 @@ endif()
 # CMake's regular expressions have no counted repetition.
 string(REPEAT "0x..," 16 sixteen_bytes)
 
+# Sixteen bytes to a line keep the generated source readable.
+function(kv_byte_array hex out_var)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(REGEX REPLACE "(${sixteen_bytes})" "\\1\n    " bytes "${bytes}")
+  set(${out_var} "${bytes}" PARENT_SCOPE)
+endfunction()
+
 set(arrays "")
 set(registrations "")
 set(index 0)
@@ -23,11 +32,26 @@ foreach(script ${SCRIPTS})
   get_filename_component(name ${script} NAME)
   file(READ ${script} script_text HEX)
   string(HEX "#line 1 \"${name}\"\n" line_hex)
-  # Sixteen bytes to a line keep the generated source readable.
-  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${header_hex}${line_hex}${script_text}")
-  string(REGEX REPLACE "(${sixteen_bytes})" "\\1\n    " bytes "${bytes}")
+  kv_byte_array("${header_hex}${line_hex}${script_text}" bytes)
   string(APPEND arrays "const unsigned char script${index}[] = {\n    ${bytes}0x00};\n\n")
-  string(APPEND registrations "    win32::RegisterResourceScript(&anchor, \"${name}\", reinterpret_cast<const char*>(script${index}));\n")
+
+  kv_resource_files(${script} file_names file_paths)
+  set(files "nullptr, 0")
+  if(file_names)
+    set(entries "")
+    set(file_index 0)
+    foreach(file_name ${file_names})
+      list(GET file_paths ${file_index} file_path)
+      file(READ ${file_path} file_hex HEX)
+      kv_byte_array("${file_hex}" bytes)
+      string(APPEND arrays "const unsigned char script${index}_file${file_index}[] = {\n    ${bytes}};\n\n")
+      string(APPEND entries "    {\"${file_name}\", script${index}_file${file_index}, sizeof script${index}_file${file_index}},\n")
+      math(EXPR file_index "${file_index} + 1")
+    endforeach()
+    string(APPEND arrays "const win32::ResourceFile script${index}_files[] = {\n${entries}};\n\n")
+    set(files "script${index}_files, ${file_index}")
+  endif()
+  string(APPEND registrations "    win32::RegisterResourceScript(&anchor, \"${name}\", reinterpret_cast<const char*>(script${index}), ${files});\n")
   math(EXPR index "${index} + 1")
 endforeach()
 

@@ -66,6 +66,7 @@ install(FILES
   ${PROJECT_BINARY_DIR}/package/KorvaneConfigVersion.cmake
   ${CMAKE_CURRENT_LIST_DIR}/KvResources.cmake
   ${CMAKE_CURRENT_LIST_DIR}/KvEmbedResources.cmake
+  ${CMAKE_CURRENT_LIST_DIR}/KvResourceFiles.cmake
   ${CMAKE_CURRENT_LIST_DIR}/KvModuleState.cmake
   DESTINATION ${kv_package_dir})
 

@@ -1,5 +1,9 @@
-// Loading and saving all registered properties across three configuration
-// directories, beside a bare libxml2 parse of the same three files.
+// The store's load and save of every registered property over several
+// configuration directories, each beside its baseline: a bare libxml2 parse
+// of the same files and a plain atomic save (temporary file, flush, rename,
+// folder flush) of the user's one. Before each timed iteration the files are
+// put back as they were, outside the timing, so every iteration reads and
+// writes the same files.
 #include "AppConfigurationImpl.h"
 #include "PropertyLocation.h"
 #include "TestDirs.h"
@@ -7,33 +11,54 @@
 #include <kvconfig/KvConfiguration.h>
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <libxml/parser.h>
+#include <unistd.h>
 
 #include <map>
+#include <memory>
 
 namespace {
 
-// Three directories whose files each set every registered property, so that
-// every read finds something.
-class FullConfiguration {
+// Directories whose files each set the first `values` registered properties,
+// the user's first and the installation's last.
+class StoreFiles {
 public:
-  FullConfiguration()
-      : dirs_{temp_.MakeDir("user"), temp_.MakeDir("shared"), temp_.MakeDir("install")},
-        wdir_("WDIR", dirs_[0] + ";" + dirs_[1] + ";" + dirs_[2]),
-        home_("QMB_HOME", dirs_[2]) {
+  StoreFiles(int directories, int values) {
+    std::string wdir;
+    for (int i = 0; i < directories; ++i) {
+      dirs_.push_back(temp_.MakeDir("dir" + std::to_string(i)));
+      wdir += (i ? ";" : "") + dirs_.back();
+    }
+    wdir_ = std::make_unique<kvtest::ScopedEnv>("WDIR", wdir);
+    home_ = std::make_unique<kvtest::ScopedEnv>("QMB_HOME", dirs_.back());
     Kvn::AppConfigurationImpl registry;
     registry.RegisterDefaults();
-    for (const auto& directory : dirs_) WriteEveryProperty(directory, registry.Properties());
+    const auto& all = registry.Properties();
+    const std::vector<Kvn::ConfigProperty> some(all.begin(), all.begin() + std::min<size_t>(values, all.size()));
+    for (const auto& directory : dirs_) WriteProperties(directory, some);
+    for (const auto& file : Files()) texts_.push_back(kvtest::ReadFile(file));
   }
 
+  std::string UserFile() const { return dirs_.front() + "/" + kConfigurationFileName; }
   std::vector<std::string> Files() const {
     std::vector<std::string> files;
     for (const auto& directory : dirs_) files.push_back(directory + "/" + kConfigurationFileName);
     return files;
   }
+  // New files with the old contents, as another program's save leaves them,
+  // so that no iteration finds a file it has seen before.
+  void RestoreFiles() const {
+    const auto files = Files();
+    for (size_t i = 0; i < files.size(); ++i) {
+      const std::string temporary = files[i] + ".restore";
+      kvtest::WriteFile(temporary, texts_[i]);
+      std::rename(temporary.c_str(), files[i].c_str());
+    }
+  }
 
 private:
-  static void WriteEveryProperty(const std::string& directory, const std::vector<Kvn::ConfigProperty>& properties) {
+  static void WriteProperties(const std::string& directory, const std::vector<Kvn::ConfigProperty>& properties) {
     auto& manager = IKvConfigurationManager::Instance();
     IKvConfiguration* configuration = manager.GetConfiguration(directory);
     for (const auto& property : properties) {
@@ -54,43 +79,112 @@ private:
   }
 
   kvtest::TempDir temp_;
-  std::string dirs_[3];
-  kvtest::ScopedEnv wdir_;
-  kvtest::ScopedEnv home_;
+  std::vector<std::string> dirs_;
+  std::unique_ptr<kvtest::ScopedEnv> wdir_;
+  std::unique_ptr<kvtest::ScopedEnv> home_;
+  std::vector<std::string> texts_;
 };
 
-void BM_LoadThreeDirectories(benchmark::State& state) {
-  FullConfiguration files;
-  Kvn::iAppConfiguration store;
-  for (auto _ : state) benchmark::DoNotOptimize(store.Load());
+void ToggleGrid(Kvn::iAppConfiguration& store) {
+  Kvn::ConfigProperty grid{"GRIDON", {}, {}, {}, {}};
+  store.GetProperty(grid);
+  // One character assigned, not a literal: GCC 12 at -O3 sees a false
+  // overlap in the literal's copy (-Werror=restrict).
+  grid.values[0].assign(1, grid.values[0] == "0" ? '1' : '0');
+  store.SetProperty(grid);
 }
-BENCHMARK(BM_LoadThreeDirectories)->Unit(benchmark::kMicrosecond);
 
-// Each save has one change to write, so the user's file is rewritten.
-void BM_SaveUserDirectory(benchmark::State& state) {
-  FullConfiguration files;
+// What a program without the store would do: write the tree to a fresh
+// temporary file, flush it, rename it over the old one, flush the folder.
+bool PlainAtomicSave(xmlDoc* doc, const std::string& path) {
+  std::string temporary = path + ".XXXXXX";
+  const int fd = ::mkstemp(temporary.data());
+  FILE* out = ::fdopen(fd, "w");
+  bool saved = xmlDocFormatDump(out, doc, 1) >= 0 && std::fflush(out) == 0 && ::fsync(fd) == 0;
+  saved = std::fclose(out) == 0 && saved && std::rename(temporary.c_str(), path.c_str()) == 0;
+  const int folder = ::open(path.substr(0, path.rfind('/')).c_str(), O_RDONLY | O_DIRECTORY);
+  saved = ::fsync(folder) == 0 && saved;
+  ::close(folder);
+  return saved;
+}
+
+xmlDoc* Parse(const std::string& path) { return xmlReadFile(path.c_str(), nullptr, XML_PARSE_NOBLANKS | XML_PARSE_NONET); }
+
+// Directories and values per file: the 3 x 255, then scaling in each.
+void Shapes(benchmark::internal::Benchmark* bench) {
+  bench->ArgNames({"dirs", "values"});
+  for (int dirs : {2, 3, 6, 12}) bench->Args({dirs, 255});
+  for (int values : {64, 128}) bench->Args({3, values});
+}
+
+void BM_StoreLoadAndSave(benchmark::State& state) {
+  StoreFiles files(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   Kvn::iAppConfiguration store;
-  store.Load();
-  Kvn::ConfigProperty gridOn{"GRIDON", {}, {"0"}, {}, {}};
   for (auto _ : state) {
-    gridOn.values[0] = gridOn.values[0] == "0" ? "1" : "0";
-    store.SetProperty(gridOn);
+    state.PauseTiming();
+    files.RestoreFiles();
+    state.ResumeTiming();
+    store.Load();
+    ToggleGrid(store);
     benchmark::DoNotOptimize(store.Save());
   }
 }
-BENCHMARK(BM_SaveUserDirectory)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StoreLoadAndSave)->Apply(Shapes)->Unit(benchmark::kMicrosecond);
 
-void BM_BareLibxml2ParseOfTheSameFiles(benchmark::State& state) {
-  FullConfiguration files;
+void BM_StoreLoadAndSave_Baseline(benchmark::State& state) {
+  StoreFiles files(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   const auto paths = files.Files();
   for (auto _ : state) {
-    for (const auto& path : paths) {
-      xmlDoc* doc = xmlReadFile(path.c_str(), nullptr, XML_PARSE_NOBLANKS | XML_PARSE_NONET);
-      benchmark::DoNotOptimize(doc);
-      xmlFreeDoc(doc);
-    }
+    state.PauseTiming();
+    files.RestoreFiles();
+    state.ResumeTiming();
+    std::vector<xmlDoc*> docs;
+    for (const auto& path : paths) docs.push_back(Parse(path));
+    xmlNode* root = xmlDocGetRootElement(docs.front());
+    xmlSetProp(root, reinterpret_cast<const xmlChar*>("saved"), reinterpret_cast<const xmlChar*>("1"));
+    benchmark::DoNotOptimize(PlainAtomicSave(docs.front(), paths.front()));
+    for (xmlDoc* doc : docs) xmlFreeDoc(doc);
   }
 }
-BENCHMARK(BM_BareLibxml2ParseOfTheSameFiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StoreLoadAndSave_Baseline)->Apply(Shapes)->Unit(benchmark::kMicrosecond);
+
+// The save alone, after a load: one change to write.
+void BM_StoreSave(benchmark::State& state) {
+  StoreFiles files(3, 255);
+  Kvn::iAppConfiguration store;
+  for (auto _ : state) {
+    state.PauseTiming();
+    files.RestoreFiles();
+    store.Load();
+    ToggleGrid(store);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(store.Save());
+  }
+}
+BENCHMARK(BM_StoreSave)->Unit(benchmark::kMicrosecond);
+
+void BM_StoreSave_Baseline(benchmark::State& state) {
+  StoreFiles files(3, 255);
+  for (auto _ : state) {
+    state.PauseTiming();
+    files.RestoreFiles();
+    xmlDoc* doc = Parse(files.UserFile());
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(PlainAtomicSave(doc, files.UserFile()));
+    state.PauseTiming();
+    xmlFreeDoc(doc);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StoreSave_Baseline)->Unit(benchmark::kMicrosecond);
+
+// A save with nothing changed writes nothing; beside the changed save above.
+void BM_StoreSaveUnchanged(benchmark::State& state) {
+  StoreFiles files(3, 255);
+  Kvn::iAppConfiguration store;
+  store.Load();
+  for (auto _ : state) benchmark::DoNotOptimize(store.Save());
+}
+BENCHMARK(BM_StoreSaveUnchanged)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,13 +1,16 @@
 // The settings dialog through its entry point, headless: how long until the
-// first page is shown, and how long a full OK commit takes once every page of
-// a 40-entry page list has been created.
+// first page is shown (beside its baseline, a bare libxml2 parse of the same
+// page list, for 10, 40 and 400 entries), and how long a full OK commit
+// takes once every page of a 40-entry page list has been created.
 #include <benchmark/benchmark.h>
+#include <libxml/parser.h>
 #include <kvn/AppConfiguration.h>
 #include <kvsettings/Exports.h>
 #include <kvsettings/ProjectConfiguration.h>
 #include <stdlib.h>
 #include <win32/windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -21,11 +24,11 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kEntries = 40;
 
-// A scratch installation whose page list holds 40 built-in pages, in groups
-// of eight, and a loaded store.
+// A scratch installation whose page list holds built-in pages, in groups of
+// eight, and a loaded store.
 class BenchInstallation {
  public:
-  BenchInstallation() {
+  explicit BenchInstallation(int entries = kEntries) {
     std::string pattern = (fs::temp_directory_path() / "kvbench-XXXXXX").string();
     root_ = mkdtemp(pattern.data());
     fs::create_directories(root_ / "install" / "standard");
@@ -33,16 +36,19 @@ class BenchInstallation {
     setenv("QMB_HOME", (root_ / "install").c_str(), 1);
     setenv("WDIR", ((root_ / "user").string() + ";" + (root_ / "install").string()).c_str(), 1);
 
-    std::ofstream list(root_ / "install" / "standard" / "settings.xml");
+    std::ofstream list(PageList());
     list << "<?xml version=\"1.0\"?>\n<settings>";
-    for (int group = 0; group < kEntries / 8; ++group) {
-      list << Open("Group " + std::to_string(group));
-      for (int page = 1; page < 8; ++page) list << Open("Page " + std::to_string(group * 8 + page)) << "</dialog>";
-      list << "</dialog>";
-      paths_.push_back("Group " + std::to_string(group));
-      for (int page = 1; page < 8; ++page) {
-        paths_.push_back("Group " + std::to_string(group) + "/Page " + std::to_string(group * 8 + page));
+    for (int made = 0, group = 0; made < entries; ++group, made += 8) {
+      const int pages = std::min(8, entries - made);
+      const std::string groupName = "Group " + std::to_string(group);
+      list << Open(groupName);
+      paths_.push_back(groupName);
+      for (int page = 1; page < pages; ++page) {
+        const std::string pageName = "Page " + std::to_string(made + page);
+        list << Open(pageName) << "</dialog>";
+        paths_.push_back(groupName + "/" + pageName);
       }
+      list << "</dialog>";
     }
     list << "</settings>\n";
     store_.Load();
@@ -50,6 +56,7 @@ class BenchInstallation {
   ~BenchInstallation() { fs::remove_all(root_); }
 
   int Run() { return kvsettings::showSettingsDialog(store_, context_, nullptr); }
+  fs::path PageList() const { return root_ / "install" / "standard" / "settings.xml"; }
   const std::vector<std::string>& Paths() const { return paths_; }
 
  private:
@@ -66,7 +73,7 @@ class BenchInstallation {
 HWND Tree(HWND modal) { return GetDlgItem(modal, 1000); }
 
 void FirstPageShown(benchmark::State& state) {
-  BenchInstallation installation;
+  BenchInstallation installation(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     Clock::time_point start;
     win32::ScriptedDriver user;
@@ -79,7 +86,18 @@ void FirstPageShown(benchmark::State& state) {
     installation.Run();
   }
 }
-BENCHMARK(FirstPageShown)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstPageShown)->Arg(10)->Arg(40)->Arg(400)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void FirstPageShown_Baseline(benchmark::State& state) {
+  BenchInstallation installation(static_cast<int>(state.range(0)));
+  const std::string path = installation.PageList().string();
+  for (auto _ : state) {
+    xmlDoc* doc = xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET);
+    benchmark::DoNotOptimize(doc);
+    xmlFreeDoc(doc);
+  }
+}
+BENCHMARK(FirstPageShown_Baseline)->Arg(10)->Arg(40)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 void CommitWithEveryPageCreated(benchmark::State& state) {
   BenchInstallation installation;

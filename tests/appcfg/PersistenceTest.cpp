@@ -1,4 +1,11 @@
 #include "ConfigDirs.h"
+#include "InjectedFaults.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <functional>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -177,14 +184,54 @@ TEST_F(PersistenceTest, AMalformedUserFileIsNeverOverwritten) {
   EXPECT_THAT(dirs_.Values(Dir::User, kSettings, "GRIDON"), Optional(ElementsAre("0")));
 }
 
+// Each way the user's file can fail to be written part-way: the save says
+// so, and the file is as it was.
 TEST_F(PersistenceTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
   dirs_.Write(Dir::User, Key(kSettings, Value("GRIDON", "0")));
   const std::string before = ReadFile(dirs_.File(Dir::User));
   ASSERT_TRUE(store_.Load());
-  std::filesystem::create_directory(dirs_.File(Dir::User).string() + ".tmp");
   Set(store_, "GRIDON", {"1"});
-  EXPECT_FALSE(store_.Save());
-  EXPECT_EQ(ReadFile(dirs_.File(Dir::User)), before);
+  Set(store_, "PRINTDEVICENAME", {std::string(64 * 1024, 'p')});
+  const std::filesystem::path folder = dirs_.Path(Dir::User);
+  const std::vector<std::pair<const char*, std::function<bool()>>> faults = {
+      {"fsync", [&] { InjectedFault fault("fsync", EIO); return store_.Save(); }},
+      {"fclose", [&] { InjectedFault fault("fclose", EIO); return store_.Save(); }},
+      {"rename", [&] { InjectedFault fault("rename", EIO); return store_.Save(); }},
+      {"file size", [&] { FileSizeLimit limit(4096); return store_.Save(); }},
+      {"read-only folder", [&] { return RunInReadOnlyFolder(folder, [&] { return store_.Save() ? 1 : 0; }) != 0; }},
+  };
+  for (const auto& [name, save] : faults) {
+    EXPECT_FALSE(save()) << name;
+    EXPECT_EQ(ReadFile(dirs_.File(Dir::User)), before) << name;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << name;
+  }
+  EXPECT_TRUE(store_.Save());
+  EXPECT_THAT(dirs_.Values(Dir::User, kSettings, "PRINTDEVICENAME"), Optional(ElementsAre(std::string(64 * 1024, 'p'))));
+}
+
+// Two stores saving the same user's file at once: each is told the truth and
+// the file holds one whole save.
+TEST_F(PersistenceTest, ConcurrentSavesEachLandWhole) {
+  dirs_.Write(Dir::User, Key(kSettings, Value("GRIDON", "0")));
+  Kvn::iAppConfiguration other;
+  ASSERT_TRUE(store_.Load());
+  ASSERT_TRUE(other.Load());
+  auto saveMany = [](Kvn::iAppConfiguration& store, const char* printer, int& failures) {
+    for (int round = 0; round < 20; ++round) {
+      Set(store, "PRINTDEVICENAME", {printer + std::to_string(round)});
+      failures += store.Save() ? 0 : 1;
+    }
+  };
+  int failures[2] = {0, 0};
+  std::thread first(saveMany, std::ref(store_), "first", std::ref(failures[0]));
+  std::thread second(saveMany, std::ref(other), "second", std::ref(failures[1]));
+  first.join();
+  second.join();
+  EXPECT_EQ(failures[0] + failures[1], 0);
+  auto printer = dirs_.Values(Dir::User, kSettings, "PRINTDEVICENAME");
+  ASSERT_TRUE(printer);
+  EXPECT_THAT(*printer, ::testing::AnyOf(ElementsAre("first19"), ElementsAre("second19")));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dirs_.Path(Dir::User)), {}), 1);
 }
 
 TEST(SearchPathTest, TheInstallationMustContainQmbHomeInAnyCaseOrSeparator) {
@@ -270,6 +317,41 @@ TEST_F(PersistenceTest, LoadingTellsListenersOfEveryPropertyWithAValueInOrder) {
   EXPECT_THAT(sink.calls.back(), Pair("XPROB_HLU_LIMITOPEN", 1.0f));
   EXPECT_THAT(sink.calls, Contains(Pair("GRID_HR", 127000.0f)));
   EXPECT_THAT(sink.calls, Not(Contains(::testing::Key("MRU_SCHEMA"))));
+}
+
+// A printer name in Latin-1 or with a control character is saved so that the
+// next load reads it back, and the other settings with it.
+TEST_F(PersistenceTest, AnyTextTheStoreTakesSurvivesASaveAndALoad) {
+  dirs_.Write(Dir::User, Key(kSettings, Value("GRID_HR", "127000")));
+  ASSERT_TRUE(store_.Load());
+  const std::string printer = std::string("caf\xE9 \x01 \xEF\xBF\xBE");
+  ASSERT_TRUE(Set(store_, "PRINTDEVICENAME", {printer}));
+  ASSERT_TRUE(store_.Save());
+
+  Kvn::iAppConfiguration reloaded;
+  ASSERT_TRUE(reloaded.Load());
+  EXPECT_THAT(Get(reloaded, "PRINTDEVICENAME").values, ElementsAre(printer));
+  EXPECT_THAT(Get(reloaded, "GRID_HR").values, ElementsAre("127000"));
+  EXPECT_TRUE(reloaded.Save());
+}
+
+// Saving what was loaded, or a page name that is already the remembered one,
+// touches no file.
+TEST_F(PersistenceTest, ASaveThatChangesNothingWritesNothing) {
+  dirs_.Write(Dir::User, Key(kSettings, Value("GRID_HR", "127000") + Value("MRU_SETTINGS", "Grid")));
+  ASSERT_TRUE(store_.Load());
+  struct stat before {};
+  ::stat(dirs_.File(Dir::User).c_str(), &before);
+  ASSERT_TRUE(Set(store_, "MRU_SETTINGS", {"Grid"}));
+  kvtest::InjectedFault failingFlush("fsync", EIO);
+  EXPECT_TRUE(store_.Save());
+  EXPECT_TRUE(store_.Save());
+  EXPECT_FALSE(failingFlush.Fired());
+  struct stat after {};
+  ::stat(dirs_.File(Dir::User).c_str(), &after);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+  EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
 }
 
 }  // namespace

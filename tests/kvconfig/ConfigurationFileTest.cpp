@@ -1,3 +1,4 @@
+#include "InjectedFaults.h"
 #include "TestDirs.h"
 
 #include <kvconfig/KvConfiguration.h>
@@ -5,7 +6,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <functional>
 #include <memory>
+#include <thread>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -185,16 +191,27 @@ TEST_F(ConfigurationFileTest, UnreadableFilesGiveNoConfiguration) {
   }
 }
 
+// Each way the write can fail part-way: reported, and the old file kept.
 TEST_F(ConfigurationFileTest, FailedWriteKeepsTheOldFile) {
   WriteConfiguration(R"(<key path="Korvane/SETTINGS"><value name="GRID_HR" text="1"/></key>)");
   const std::string before = kvtest::ReadFile(File());
-  // A directory where the temporary file would go makes the write fail.
-  std::filesystem::create_directory(File().string() + ".tmp");
-
-  Held configuration(Dir());
-  configuration->WriteValue("Korvane/SETTINGS", "GRID_HR", "2");
-  EXPECT_FALSE(configuration.Release());
-  EXPECT_EQ(kvtest::ReadFile(File()), before);
+  const std::string big(64 * 1024, 'x');
+  auto save = [&] {
+    Held configuration(Dir());
+    configuration->WriteValue("Korvane/SETTINGS", "GRID_HR", big);
+    return configuration.Release();
+  };
+  const std::vector<std::pair<const char*, std::function<bool()>>> faults = {
+      {"fsync", [&] { kvtest::InjectedFault fault("fsync", EIO); return save(); }},
+      {"rename", [&] { kvtest::InjectedFault fault("rename", EIO); return save(); }},
+      {"file size", [&] { kvtest::FileSizeLimit limit(4096); return save(); }},
+      {"read-only folder", [&] { return kvtest::RunInReadOnlyFolder(dir_.path(), [&] { return save() ? 1 : 0; }) != 0; }},
+  };
+  for (const auto& [name, run] : faults) {
+    EXPECT_FALSE(run()) << name;
+    EXPECT_EQ(kvtest::ReadFile(File()), before) << name;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 1) << name;
+  }
 }
 
 TEST_F(ConfigurationFileTest, SystemPathTextsAreMapped) {
@@ -214,3 +231,182 @@ TEST(ConfigurationManagerTest, ReleasingNothingFails) {
 }
 
 }  // namespace
+
+// Whatever text a writer is given reads back identically, and the file stays
+// one the next load can parse, even for bytes and characters XML cannot
+// carry as they are.
+TEST_F(ConfigurationFileTest, EveryTextReadsBackIdentically) {
+  const std::vector<std::string> texts = {
+      "caf\xE9",               // Latin-1, not UTF-8
+      std::string("a\x01z"),   // a control character
+      "\xEF\xBF\xBE",          // U+FFFE
+      "\xC3",                  // a cut sequence
+      "\xED\xA0\x80",          // an encoded surrogate
+      "100% %41 %zz",          // the escape character itself
+      "tab\there\nline\rcr",   // blanks an attribute normalises
+      "  caf\xC3\xA9 \xE6\x97\xA5 ",
+      "",
+  };
+  for (const std::string& text : texts) {
+    {
+      Held configuration(Dir());
+      configuration->WriteValue("K/" + text, "value " + text, text);
+      configuration->WriteList("K/" + text, "list " + text, {text, "x"});
+      configuration->WriteElement("K/" + text, "tag " + text, "el " + text, {{"field " + text, text}});
+      ASSERT_TRUE(configuration.Release());
+    }
+    Held configuration(Dir());
+    ASSERT_TRUE(configuration) << "unreadable after writing " << ::testing::PrintToString(text);
+    std::vector<std::string> keyPaths, names, values;
+    std::vector<char> locks;
+    EXPECT_TRUE(configuration->ReadKeyPaths(keyPaths));
+    EXPECT_THAT(keyPaths, ElementsAre("K/" + text));
+    EXPECT_TRUE(configuration->ReadNames("K/" + text, names));
+    EXPECT_THAT(names, ElementsAre("value " + text, "list " + text, "el " + text));
+    EXPECT_TRUE(configuration->ReadValues("K/" + text, "value " + text, values, locks));
+    EXPECT_THAT(values, ElementsAre(text));
+    EXPECT_TRUE(configuration->ReadValues("K/" + text, "list " + text, values, locks));
+    EXPECT_THAT(values, ElementsAre(text, "x"));
+    std::map<std::string, std::string> fields;
+    std::map<std::string, bool> fieldLocks;
+    bool locked = false;
+    EXPECT_TRUE(configuration->ReadElement("K/" + text, "tag " + text, "el " + text, fields, fieldLocks, locked));
+    EXPECT_THAT(fields, ElementsAre(Pair("field " + text, text)));
+    EXPECT_TRUE(configuration->RemoveValue("K/" + text, "value " + text));
+    EXPECT_TRUE(configuration->RemoveValue("K/" + text, "list " + text));
+    EXPECT_TRUE(configuration->RemoveElement("K/" + text, "tag " + text, "el " + text));
+  }
+}
+
+// The tree is UTF-8 whatever the file declared; it is written back as UTF-8.
+TEST_F(ConfigurationFileTest, AFileInAnotherEncodingReadsBackAfterASave) {
+  kvtest::WriteFile(File(), "<?xml version=\"1.0\" encoding=\"UTF-7\"?>\n<configuration><key path=\"K\">"
+                            "<value name=\"A\" text=\"caf+AOk-\"/></key></configuration>\n");
+  {
+    Held configuration(Dir());
+    ASSERT_TRUE(configuration);
+    configuration->WriteValue("K", "B", "\xE6\x97\xA5");
+    ASSERT_TRUE(configuration.Release());
+  }
+  Held configuration(Dir());
+  ASSERT_TRUE(configuration);
+  std::vector<std::string> values;
+  std::vector<char> locks;
+  EXPECT_TRUE(configuration->ReadValues("K", "A", values, locks));
+  EXPECT_THAT(values, ElementsAre("caf\xC3\xA9"));
+  EXPECT_TRUE(configuration->ReadValues("K", "B", values, locks));
+  EXPECT_THAT(values, ElementsAre("\xE6\x97\xA5"));
+}
+
+TEST_F(ConfigurationFileTest, ASaveKeepsTheFilesPermissionsAndLink) {
+  const std::filesystem::path real = dir_.MakeDir("elsewhere") + "/kvconfig.xml";
+  kvtest::WriteFile(real, "<?xml version=\"1.0\"?>\n<configuration/>\n");
+  std::filesystem::permissions(real, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::create_symlink(real, File());
+  {
+    Held configuration(Dir());
+    configuration->WriteValue("K", "A", "1");
+    ASSERT_TRUE(configuration.Release());
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(File()));
+  EXPECT_EQ(std::filesystem::status(real).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_NE(kvtest::ReadFile(real).find("name=\"A\""), std::string::npos);
+}
+
+// Two writers saving at once: both are told the truth, and the file holds
+// one whole save.
+TEST_F(ConfigurationFileTest, ConcurrentSavesEachLandWhole) {
+  auto saveMany = [&](const std::string& text, int& failures) {
+    for (int round = 0; round < 25; ++round) {
+      Held configuration(Dir());
+      if (!configuration) {
+        ++failures;
+        continue;
+      }
+      for (int i = 0; i < 200; ++i) configuration->WriteValue("K", "V" + std::to_string(i), text);
+      failures += configuration.Release() ? 0 : 1;
+    }
+  };
+  int failures[2] = {0, 0};
+  std::thread first(saveMany, "first", std::ref(failures[0]));
+  std::thread second(saveMany, "second", std::ref(failures[1]));
+  first.join();
+  second.join();
+  EXPECT_EQ(failures[0] + failures[1], 0);
+  Held configuration(Dir());
+  ASSERT_TRUE(configuration);
+  std::vector<std::string> values;
+  std::vector<char> locks;
+  EXPECT_TRUE(configuration->ReadValues("K", "V199", values, locks));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 1);
+}
+
+// Writing what the file already holds is no change: no rewrite, no flush.
+TEST_F(ConfigurationFileTest, ASaveThatChangesNothingWritesNothing) {
+  WriteConfiguration(R"(<key path="K"><value name="A" text="1"/><list name="L"><item text="x"/></list>)"
+                     R"(<element tag="t" name="E"><field name="F" text="f"/></element></key>)");
+  struct stat before {};
+  ::stat(File().c_str(), &before);
+  kvtest::InjectedFault failingFlush("fsync", EIO);
+  Held configuration(Dir());
+  configuration->WriteValue("K", "A", "1");
+  configuration->WriteList("K", "L", {"x"});
+  configuration->WriteElement("K", "t", "E", {{"F", "f"}});
+  EXPECT_FALSE(configuration->RemoveValue("K", "absent"));
+  EXPECT_TRUE(configuration.Release());
+  EXPECT_FALSE(failingFlush.Fired());
+  struct stat after {};
+  ::stat(File().c_str(), &after);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+}
+
+// A configuration kept from an earlier use is not taken for a file that
+// changed since, whether replaced or edited in place.
+TEST_F(ConfigurationFileTest, AFileChangedSinceItWasWrittenIsReadAgain) {
+  auto writeThenRead = [&](const std::function<void()>& changeBehindTheBack) {
+    {
+      Held configuration(Dir());
+      configuration->WriteValue("K", "A", "mine");
+      EXPECT_TRUE(configuration.Release());
+    }
+    changeBehindTheBack();
+    std::vector<std::string> values;
+    std::vector<char> locks;
+    Held configuration(Dir());
+    configuration->ReadValues("K", "A", values, locks);
+    return values;
+  };
+  EXPECT_THAT(writeThenRead([&] { WriteConfiguration(R"(<key path="K"><value name="A" text="edit"/></key>)"); }),
+              ElementsAre("edit"));
+  EXPECT_THAT(writeThenRead([&] {
+                const std::string other = File().string() + ".other";
+                kvtest::WriteFile(other, "<?xml version=\"1.0\"?>\n<configuration><key path=\"K\">"
+                                         "<value name=\"A\" text=\"moved\"/></key></configuration>\n");
+                std::filesystem::rename(other, File());
+              }),
+              ElementsAre("moved"));
+  EXPECT_THAT(writeThenRead([&] { std::filesystem::remove(File()); }), IsEmpty());
+}
+
+// A hand-edited file may repeat a name: the first is read, and once it is
+// removed the next one is.
+TEST_F(ConfigurationFileTest, ARepeatedNameFindsTheFirstUntilItIsRemoved) {
+  WriteConfiguration(R"(<key path="K"><value name="A" text="1"/><value name="B" text="b"/><value name="A" text="2"/></key>)"
+                     R"(<key path="K"><value name="C" text="c"/></key>)");
+  Held configuration(Dir());
+  std::vector<std::string> values;
+  std::vector<char> locks;
+  configuration->ReadValues("K", "A", values, locks);
+  EXPECT_THAT(values, ElementsAre("1"));
+  EXPECT_TRUE(configuration->RemoveValue("K", "B"));
+  EXPECT_TRUE(configuration->RemoveValue("K", "A"));
+  configuration->ReadValues("K", "A", values, locks);
+  EXPECT_THAT(values, ElementsAre("2"));
+  // The first key emptied goes; the next of the same path is found.
+  EXPECT_TRUE(configuration->RemoveValue("K", "A"));
+  EXPECT_TRUE(configuration->ReadValues("K", "C", values, locks));
+  EXPECT_THAT(values, ElementsAre("c"));
+}

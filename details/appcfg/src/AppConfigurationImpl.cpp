@@ -41,9 +41,8 @@ AppConfigurationImpl::AppConfigurationImpl()
 AppConfigurationImpl::~AppConfigurationImpl() = default;
 
 ConfigProperty* AppConfigurationImpl::FindProperty(const std::string& name) {
-  auto found = std::find_if(properties.begin(), properties.end(),
-                            [&](const ConfigProperty& property) { return property.name == name; });
-  return found == properties.end() ? nullptr : &*found;
+  auto found = propertyIndex.find(name);
+  return found == propertyIndex.end() ? nullptr : &properties[found->second];
 }
 
 bool AppConfigurationImpl::GetProperty(ConfigProperty& property) {

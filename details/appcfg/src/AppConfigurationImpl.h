@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class IKvConfiguration;
@@ -66,6 +67,8 @@ private:
                              ConfigProperty& property, bool save);
 
   std::vector<ConfigProperty> properties;
+  // Where each name is in properties: every read and write looks one up.
+  std::unordered_map<std::string, size_t> propertyIndex;
   std::vector<std::string> wdirs;
   std::string userDir;
   std::string currentDir;

@@ -297,7 +297,7 @@ std::vector<std::string> SplitDefault(std::string_view text) {
 
 bool AppConfigurationImpl::AddProperty(const std::string& name, ConfigPropertyType type,
                                        const std::string& defaultText) {
-  if (FindProperty(name)) return false;
+  if (!propertyIndex.emplace(name, properties.size()).second) return false;
   ConfigProperty property;
   property.name = name;
   property.type = type;
@@ -316,6 +316,9 @@ bool AppConfigurationImpl::RegisterDefaults() {
   return true;
 }
 
-void AppConfigurationImpl::ClearProperties() { properties.clear(); }
+void AppConfigurationImpl::ClearProperties() {
+  properties.clear();
+  propertyIndex.clear();
+}
 
 }  // namespace Kvn

@@ -3,8 +3,6 @@
 #include <mfc/gdi.h>
 #include <win32/styles.h>
 
-#include <mutex>
-
 namespace stingray::foundation {
 
 namespace {
@@ -25,16 +23,6 @@ int CellAt(int x, int y) {
     if (x >= cell.left && x < cell.right && y >= cell.top && y < cell.bottom) return index;
   }
   return -1;
-}
-
-void RegisterPopupClass() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    WNDCLASSA popupClass;
-    popupClass.lpfnWndProc = DefWindowProcA;
-    popupClass.lpszClassName = kClassName;
-    RegisterClassA(&popupClass);
-  });
 }
 
 }  // namespace
@@ -74,7 +62,7 @@ bool SECPopupColorWell::CellOf(COLORREF color, POINT& centre) {
 void SECPopupColorWell::Track(SECWellButton* button) {
   if (!button || m_hWnd) return;
   button_ = button;
-  RegisterPopupClass();
+  win32::RegisterPlainClass(kClassName);
   RECT below;
   button->GetWindowRect(&below);
   RECT rect{below.left, below.bottom, below.left + kGap + kColumns * kPitch, below.bottom + kGap + kRows * kPitch};

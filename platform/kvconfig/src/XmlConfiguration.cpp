@@ -1,6 +1,7 @@
 #include "XmlConfiguration.h"
 
 #include "AtomicFile.h"
+#include "XmlText.h"
 
 #include <win32/paths.h>
 
@@ -16,49 +17,59 @@ namespace {
 constexpr const char* kRoot = "configuration";
 
 const xmlChar* X(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
-const xmlChar* X(const std::string& text) { return X(text.c_str()); }
 
 bool IsNamed(const xmlNode* node, const char* nodeName) {
   return node->type == XML_ELEMENT_NODE && xmlStrEqual(node->name, X(nodeName));
 }
 
-std::optional<std::string> Attribute(const xmlNode* node, const char* attribute) {
-  xmlChar* raw = xmlGetProp(node, X(attribute));
-  if (!raw) return std::nullopt;
-  std::string text(reinterpret_cast<const char*>(raw));
-  xmlFree(raw);
-  return text;
-}
-
-// Lookups compare attributes many times per load; a plain attribute is
-// compared where it lies instead of being copied out first.
-bool AttributeIs(const xmlNode* node, const char* attribute, const std::string& expected) {
-  const xmlAttr* found = xmlHasProp(node, X(attribute));
-  if (!found) return false;
-  const xmlNode* value = found->children;
-  if (!value) return expected.empty();
-  if (value->type == XML_TEXT_NODE && !value->next) return xmlStrEqual(value->content, X(expected));
-  auto text = Attribute(node, attribute);
-  return text && *text == expected;
-}
-
 bool IsLocked(const xmlNode* node) {
-  auto text = Attribute(node, "locked");
+  auto text = TextAttribute(node, "locked");
   return text && (*text == "1" || *text == "true");
 }
 
-std::string Text(const xmlNode* node) { return Attribute(node, "text").value_or(std::string()); }
+std::string Text(const xmlNode* node) { return TextAttribute(node, "text").value_or(std::string()); }
 
 xmlNode* NewEntry(const char* nodeName, const std::string& name) {
   xmlNode* node = xmlNewNode(nullptr, X(nodeName));
-  xmlSetProp(node, X("name"), X(name));
+  SetTextAttribute(node, "name", name);
   return node;
 }
 
 void AddTextChild(xmlNode* parent, const char* nodeName, const std::string* name, const std::string& text) {
   xmlNode* child = xmlNewChild(parent, nullptr, X(nodeName), nullptr);
-  if (name) xmlSetProp(child, X("name"), X(*name));
-  xmlSetProp(child, X("text"), X(text));
+  if (name) SetTextAttribute(child, "name", *name);
+  SetTextAttribute(child, "text", text);
+}
+
+const xmlNode* OnlyText(const xmlAttr* attribute) {
+  const xmlNode* text = attribute->children;
+  return text && !text->next && text->type == XML_TEXT_NODE ? text : nullptr;
+}
+
+// The same attributes with the same plain texts, in any order.
+bool SameAttributes(const xmlNode* a, const xmlNode* b) {
+  size_t count = 0;
+  for (const xmlAttr* x = a->properties; x; x = x->next, ++count) {
+    const xmlAttr* y = xmlHasProp(b, x->name);
+    const xmlNode* xText = OnlyText(x);
+    const xmlNode* yText = y ? OnlyText(y) : nullptr;
+    if (!xText || !yText || !xmlStrEqual(xText->content, yText->content)) return false;
+  }
+  for (const xmlAttr* y = b->properties; y; y = y->next) --count;
+  return count == 0;
+}
+
+// Element trees alike in names, attributes and children.
+bool SameTree(const xmlNode* a, const xmlNode* b) {
+  if (a->type != b->type || !xmlStrEqual(a->name, b->name)) return false;
+  if (a->type != XML_ELEMENT_NODE) return xmlStrEqual(a->content, b->content);
+  if (!SameAttributes(a, b)) return false;
+  const xmlNode* x = a->children;
+  const xmlNode* y = b->children;
+  for (; x && y; x = x->next, y = y->next) {
+    if (!SameTree(x, y)) return false;
+  }
+  return !x && !y;
 }
 
 template <typename Visit>
@@ -81,67 +92,84 @@ std::unique_ptr<XmlConfiguration> XmlConfiguration::Open(const std::string& dire
 
   std::string filePath = JoinFilePath(directory);
   std::string mapped = win32::MapPath(filePath);
+  // Taken before the read: a file replaced meanwhile then looks changed and
+  // is read again, never the other way round.
+  const FileIdentity identity = FileIdentity::Of(mapped);
   DocPtr doc;
-  if (std::filesystem::exists(mapped, error)) {
+  if (identity.exists) {
     doc.reset(xmlReadFile(mapped.c_str(), nullptr,
                           XML_PARSE_NOBLANKS | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
     xmlNode* root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
     if (!root || !IsNamed(root, kRoot)) return nullptr;
   } else {
     doc.reset(xmlNewDoc(X("1.0")));
-    doc->encoding = xmlStrdup(X("UTF-8"));
     xmlDocSetRootElement(doc.get(), xmlNewNode(nullptr, X(kRoot)));
   }
-  return std::unique_ptr<XmlConfiguration>(new XmlConfiguration(std::move(doc), std::move(filePath)));
+  // The tree holds UTF-8 whatever the file declared, and is written back as
+  // UTF-8: an encoding the writer cannot produce must not make a file that
+  // no longer reads.
+  xmlFree(const_cast<xmlChar*>(doc->encoding));
+  doc->encoding = xmlStrdup(X("UTF-8"));
+  return std::unique_ptr<XmlConfiguration>(new XmlConfiguration(std::move(doc), std::move(filePath), identity));
 }
 
-XmlConfiguration::XmlConfiguration(DocPtr doc, std::string filePath)
-    : doc_(std::move(doc)), filePath_(std::move(filePath)) {}
-
-xmlNode* XmlConfiguration::FindKey(const std::string& keyPath) const {
-  for (xmlNode* child = xmlDocGetRootElement(doc_.get())->children; child; child = child->next) {
-    if (IsNamed(child, "key") && AttributeIs(child, "path", keyPath)) return child;
-  }
-  return nullptr;
+std::string XmlConfiguration::MappedFilePath(const std::string& directory) {
+  return win32::MapPath(JoinFilePath(directory));
 }
+
+std::string XmlConfiguration::MappedPath() const { return win32::MapPath(filePath_); }
+
+XmlConfiguration::XmlConfiguration(DocPtr doc, std::string filePath, const FileIdentity& identity)
+    : doc_(std::move(doc)),
+      filePath_(std::move(filePath)),
+      identity_(identity),
+      index_(xmlDocGetRootElement(doc_.get())) {}
+
+xmlNode* XmlConfiguration::FindKey(const std::string& keyPath) { return index_.Key(keyPath); }
 
 xmlNode* XmlConfiguration::GetOrAddKey(const std::string& keyPath) {
   if (xmlNode* key = FindKey(keyPath)) return key;
   xmlNode* key = xmlNewChild(xmlDocGetRootElement(doc_.get()), nullptr, X("key"), nullptr);
-  xmlSetProp(key, X("path"), X(keyPath));
+  SetTextAttribute(key, "path", keyPath);
+  index_.KeyAdded(keyPath, key);
   return key;
 }
 
-xmlNode* XmlConfiguration::FindValueOrList(xmlNode* key, const std::string& name) {
-  for (xmlNode* child = key ? key->children : nullptr; child; child = child->next) {
-    if ((IsNamed(child, "value") || IsNamed(child, "list")) && AttributeIs(child, "name", name)) return child;
-  }
-  return nullptr;
+xmlNode* XmlConfiguration::FindValueOrList(const std::string& keyPath, const std::string& name) {
+  return index_.ValueOrList(FindKey(keyPath), name);
 }
 
-xmlNode* XmlConfiguration::FindElement(xmlNode* key, const std::string& tag, const std::string& name) {
-  for (xmlNode* child = key ? key->children : nullptr; child; child = child->next) {
-    if (IsNamed(child, "element") && AttributeIs(child, "tag", tag) && AttributeIs(child, "name", name)) return child;
-  }
-  return nullptr;
+xmlNode* XmlConfiguration::FindElement(const std::string& keyPath, const std::string& tag, const std::string& name) {
+  return index_.Element(FindKey(keyPath), tag, name);
 }
 
 void XmlConfiguration::Store(const std::string& keyPath, xmlNode* old, xmlNode* entry) {
+  // Writing what is already there is no change, so a save without changes
+  // leaves the file alone.
+  if (old && SameTree(old, entry)) {
+    xmlFreeNode(entry);
+    return;
+  }
   if (old) {
+    index_.EntryReplaced(old, entry);
     xmlReplaceNode(old, entry);
     xmlFreeNode(old);
   } else {
-    xmlAddChild(GetOrAddKey(keyPath), entry);
+    xmlNode* key = GetOrAddKey(keyPath);
+    xmlAddChild(key, entry);
+    index_.EntryAdded(key, entry);
   }
   changed_ = true;
 }
 
 void XmlConfiguration::Drop(xmlNode* entry) {
   xmlNode* key = entry->parent;
+  // A key left with nothing in it goes too; one holding comments stays.
+  const bool keyEmptied = key && key->children == entry && !entry->next;
+  index_.EntryRemoved(entry, keyEmptied);
   xmlUnlinkNode(entry);
   xmlFreeNode(entry);
-  // A key left with nothing in it goes too; one holding comments stays.
-  if (key && !key->children) {
+  if (keyEmptied) {
     xmlUnlinkNode(key);
     xmlFreeNode(key);
   }
@@ -151,9 +179,9 @@ void XmlConfiguration::Drop(xmlNode* entry) {
 bool XmlConfiguration::WriteElement(const std::string& keyPath, const std::string& tag, const std::string& name,
                                     const std::map<std::string, std::string>& fields) {
   xmlNode* element = NewEntry("element", name);
-  xmlSetProp(element, X("tag"), X(tag));
+  SetTextAttribute(element, "tag", tag);
   for (const auto& [field, text] : fields) AddTextChild(element, "field", &field, text);
-  Store(keyPath, FindElement(FindKey(keyPath), tag, name), element);
+  Store(keyPath, FindElement(keyPath, tag, name), element);
   return true;
 }
 
@@ -161,14 +189,14 @@ bool XmlConfiguration::WriteList(const std::string& keyPath, const std::string& 
                                  const std::vector<std::string>& values) {
   xmlNode* list = NewEntry("list", name);
   for (const auto& text : values) AddTextChild(list, "item", nullptr, text);
-  Store(keyPath, FindValueOrList(FindKey(keyPath), name), list);
+  Store(keyPath, FindValueOrList(keyPath, name), list);
   return true;
 }
 
 bool XmlConfiguration::WriteValue(const std::string& keyPath, const std::string& name, const std::string& value) {
   xmlNode* entry = NewEntry("value", name);
-  xmlSetProp(entry, X("text"), X(value));
-  Store(keyPath, FindValueOrList(FindKey(keyPath), name), entry);
+  SetTextAttribute(entry, "text", value);
+  Store(keyPath, FindValueOrList(keyPath, name), entry);
   return true;
 }
 
@@ -176,7 +204,7 @@ bool XmlConfiguration::ReadKeyPaths(std::vector<std::string>& keyPaths) {
   keyPaths.clear();
   ForEachElement(xmlDocGetRootElement(doc_.get()), [&](xmlNode* node) {
     if (!IsNamed(node, "key")) return;
-    if (auto path = Attribute(node, "path")) keyPaths.push_back(*path);
+    if (auto path = TextAttribute(node, "path")) keyPaths.push_back(*path);
   });
   return true;
 }
@@ -186,7 +214,7 @@ bool XmlConfiguration::ReadNames(const std::string& keyPath, std::vector<std::st
   xmlNode* key = FindKey(keyPath);
   ForEachElement(key, [&](xmlNode* node) {
     if (!IsNamed(node, "value") && !IsNamed(node, "list") && !IsNamed(node, "element")) return;
-    if (auto name = Attribute(node, "name")) names.push_back(*name);
+    if (auto name = TextAttribute(node, "name")) names.push_back(*name);
   });
   return key != nullptr;
 }
@@ -197,11 +225,11 @@ bool XmlConfiguration::ReadElement(const std::string& keyPath, const std::string
   fields.clear();
   fieldLocks.clear();
   elementLocked = false;
-  xmlNode* element = FindElement(FindKey(keyPath), tag, name);
+  xmlNode* element = FindElement(keyPath, tag, name);
   if (!element) return false;
   elementLocked = IsLocked(element);
   ForEachElement(element, [&](xmlNode* node) {
-    auto field = Attribute(node, "name");
+    auto field = TextAttribute(node, "name");
     if (!IsNamed(node, "field") || !field) return;
     fields[*field] = Text(node);
     if (IsLocked(node)) fieldLocks[*field] = true;
@@ -213,7 +241,7 @@ bool XmlConfiguration::ReadValues(const std::string& keyPath, const std::string&
                                   std::vector<std::string>& values, std::vector<char>& locks) {
   values.clear();
   locks.clear();
-  xmlNode* entry = FindValueOrList(FindKey(keyPath), name);
+  xmlNode* entry = FindValueOrList(keyPath, name);
   if (!entry) return false;
   bool entryLocked = IsLocked(entry);
   if (IsNamed(entry, "value")) {
@@ -230,14 +258,14 @@ bool XmlConfiguration::ReadValues(const std::string& keyPath, const std::string&
 }
 
 bool XmlConfiguration::RemoveElement(const std::string& keyPath, const std::string& tag, const std::string& name) {
-  xmlNode* element = FindElement(FindKey(keyPath), tag, name);
+  xmlNode* element = FindElement(keyPath, tag, name);
   if (!element) return false;
   Drop(element);
   return true;
 }
 
 bool XmlConfiguration::RemoveValue(const std::string& keyPath, const std::string& name) {
-  xmlNode* entry = FindValueOrList(FindKey(keyPath), name);
+  xmlNode* entry = FindValueOrList(keyPath, name);
   if (!entry) return false;
   Drop(entry);
   return true;
@@ -245,7 +273,7 @@ bool XmlConfiguration::RemoveValue(const std::string& keyPath, const std::string
 
 bool XmlConfiguration::Commit() {
   if (!changed_) return true;
-  if (!WriteXmlAtomically(doc_.get(), filePath_)) return false;
+  if (!WriteXmlAtomically(doc_.get(), filePath_, identity_)) return false;
   changed_ = false;
   return true;
 }

@@ -12,8 +12,11 @@
 //   </configuration>
 //
 // Texts are attributes so that blanks inside them survive the re-indenting
-// done on every write.
+// done on every write; a text XML cannot carry is escaped (XmlText.h).
 #include <kvconfig/KvConfiguration.h>
+
+#include "FileIdentity.h"
+#include "XmlKeyIndex.h"
 
 #include <libxml/tree.h>
 
@@ -44,6 +47,10 @@ public:
 
   // Writes the file when something changed; true when nothing needed writing.
   bool Commit();
+  // The file this tree was read from or last written to, as it was then.
+  const FileIdentity& Identity() const { return identity_; }
+  std::string MappedPath() const;
+  static std::string MappedFilePath(const std::string& directory);
 
 private:
   struct DocDeleter {
@@ -51,18 +58,20 @@ private:
   };
   using DocPtr = std::unique_ptr<xmlDoc, DocDeleter>;
 
-  XmlConfiguration(DocPtr doc, std::string filePath);
+  XmlConfiguration(DocPtr doc, std::string filePath, const FileIdentity& identity);
 
-  xmlNode* FindKey(const std::string& keyPath) const;
+  xmlNode* FindKey(const std::string& keyPath);
   xmlNode* GetOrAddKey(const std::string& keyPath);
-  static xmlNode* FindValueOrList(xmlNode* key, const std::string& name);
-  static xmlNode* FindElement(xmlNode* key, const std::string& tag, const std::string& name);
+  xmlNode* FindValueOrList(const std::string& keyPath, const std::string& name);
+  xmlNode* FindElement(const std::string& keyPath, const std::string& tag, const std::string& name);
   // Puts the entry where an old one was, or at the end of the key.
   void Store(const std::string& keyPath, xmlNode* old, xmlNode* entry);
   void Drop(xmlNode* entry);
 
   DocPtr doc_;
   std::string filePath_;
+  FileIdentity identity_;
+  XmlKeyIndex index_;
   bool changed_ = false;
 };
 

@@ -156,6 +156,16 @@ int AskInt(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
   return static_cast<int>(SendMessageA(window, message, wParam, lParam));
 }
 LPARAM TextParam(LPCSTR text) { return reinterpret_cast<LPARAM>(text); }
+
+// The text of a list item, asked with the control's length and text
+// messages; empty for an index outside the list (both answer -1 then).
+CString ItemText(HWND control, UINT lengthMessage, UINT textMessage, int index) {
+  int length = AskInt(control, lengthMessage, static_cast<WPARAM>(index));
+  if (length < 0) return CString();
+  std::string buffer(static_cast<std::size_t>(length) + 1, '\0');
+  AskInt(control, textMessage, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
+  return CString(buffer.c_str());
+}
 }  // namespace
 
 int CComboBox::AddString(LPCSTR text) { return AskInt(m_hWnd, CB_ADDSTRING, 0, TextParam(text)); }
@@ -170,16 +180,7 @@ int CComboBox::SetCurSel(int index) { return AskInt(m_hWnd, CB_SETCURSEL, static
 int CComboBox::GetLBText(int index, LPSTR text) const {
   return AskInt(m_hWnd, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
 }
-void CComboBox::GetLBText(int index, CString& text) const {
-  int length = GetLBTextLen(index);
-  if (length == CB_ERR) {
-    text = "";
-    return;
-  }
-  std::string buffer(static_cast<std::size_t>(length) + 1, '\0');
-  GetLBText(index, buffer.data());
-  text = buffer.c_str();
-}
+void CComboBox::GetLBText(int index, CString& text) const { text = ItemText(m_hWnd, CB_GETLBTEXTLEN, CB_GETLBTEXT, index); }
 int CComboBox::GetLBTextLen(int index) const { return AskInt(m_hWnd, CB_GETLBTEXTLEN, static_cast<WPARAM>(index)); }
 DWORD_PTR CComboBox::GetItemData(int index) const {
   return static_cast<DWORD_PTR>(SendMessageA(m_hWnd, CB_GETITEMDATA, static_cast<WPARAM>(index), 0));
@@ -196,6 +197,8 @@ int CComboBox::FindStringExact(int startAfter, LPCSTR text) const {
 int CComboBox::SelectString(int startAfter, LPCSTR prefix) {
   return AskInt(m_hWnd, CB_SELECTSTRING, static_cast<WPARAM>(startAfter), TextParam(prefix));
 }
+void CComboBox::SetHorizontalExtent(UINT extent) { SendMessage(CB_SETHORIZONTALEXTENT, extent); }
+UINT CComboBox::GetHorizontalExtent() const { return static_cast<UINT>(AskInt(m_hWnd, CB_GETHORIZONTALEXTENT)); }
 int CComboBox::GetItemHeight(int index) const { return AskInt(m_hWnd, CB_GETITEMHEIGHT, static_cast<WPARAM>(index)); }
 int CComboBox::SetItemHeight(int index, UINT height) {
   return AskInt(m_hWnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(index), static_cast<LPARAM>(height));
@@ -222,6 +225,28 @@ int CListBox::SetItemHeight(int index, UINT height) {
 }
 int CListBox::GetItemRect(int index, RECT* rect) const {
   return AskInt(m_hWnd, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(rect));
+}
+int CListBox::GetText(int index, LPSTR text) const {
+  return AskInt(m_hWnd, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
+}
+void CListBox::GetText(int index, CString& text) const { text = ItemText(m_hWnd, LB_GETTEXTLEN, LB_GETTEXT, index); }
+int CListBox::GetTextLen(int index) const { return AskInt(m_hWnd, LB_GETTEXTLEN, static_cast<WPARAM>(index)); }
+int CListBox::FindString(int startAfter, LPCSTR prefix) const {
+  return AskInt(m_hWnd, LB_FINDSTRING, static_cast<WPARAM>(startAfter), TextParam(prefix));
+}
+int CListBox::FindStringExact(int startAfter, LPCSTR text) const {
+  return AskInt(m_hWnd, LB_FINDSTRINGEXACT, static_cast<WPARAM>(startAfter), TextParam(text));
+}
+int CListBox::SelectString(int startAfter, LPCSTR prefix) {
+  return AskInt(m_hWnd, LB_SELECTSTRING, static_cast<WPARAM>(startAfter), TextParam(prefix));
+}
+int CListBox::GetTopIndex() const { return AskInt(m_hWnd, LB_GETTOPINDEX); }
+int CListBox::SetTopIndex(int index) { return AskInt(m_hWnd, LB_SETTOPINDEX, static_cast<WPARAM>(index)); }
+UINT CListBox::ItemFromPoint(POINT point, BOOL& outside) const {
+  auto found = static_cast<DWORD>(SendMessageA(m_hWnd, LB_ITEMFROMPOINT, 0,
+                                               MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y))));
+  outside = HIWORD(found) ? TRUE : FALSE;
+  return LOWORD(found);
 }
 
 void CSpinButtonCtrl::SetRange(short lower, short upper) {

@@ -1,7 +1,6 @@
 #include <mfc/app.h>
 #include <mfc/gdi.h>
 #include <mfc/wnd.h>
-
 #include <win32/icons.h>
 
 #include <map>
@@ -11,6 +10,7 @@ IMPLEMENT_DYNAMIC(CGdiObject, CObject)
 IMPLEMENT_DYNAMIC(CBrush, CGdiObject)
 IMPLEMENT_DYNAMIC(CPen, CGdiObject)
 IMPLEMENT_DYNAMIC(CFont, CGdiObject)
+IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
 IMPLEMENT_DYNAMIC(CDC, CObject)
 IMPLEMENT_DYNAMIC(CPaintDC, CDC)
 IMPLEMENT_DYNAMIC(CClientDC, CDC)
@@ -42,7 +42,31 @@ CPen::CPen(int style, int width, COLORREF color) { CreatePen(style, width, color
 BOOL CPen::CreatePen(int style, int width, COLORREF color) { return Attach(::CreatePen(style, width, color)); }
 
 BOOL CFont::CreateFontIndirect(const LOGFONTA* font) { return Attach(::CreateFontIndirectA(font)); }
+
+namespace {
+// Wrappers of objects that nobody owns, per thread, freed when the thread
+// idles (AfxDeleteTempDCs).
+thread_local std::map<HDC, std::unique_ptr<CDC>> tlsTemporaryDCs;
+thread_local std::map<HFONT, std::unique_ptr<CFont>> tlsTemporaryFonts;
+
+template <class Wrapper, class Handle>
+Wrapper* TemporaryWrapper(std::map<Handle, std::unique_ptr<Wrapper>>& wrappers, Handle handle) {
+  if (!handle) return nullptr;
+  auto& wrapper = wrappers[handle];
+  if (!wrapper) {
+    wrapper = std::make_unique<Wrapper>();
+    wrapper->Attach(handle);
+  }
+  return wrapper.get();
+}
+}  // namespace
+
+CFont* CFont::FromHandle(HFONT font) { return TemporaryWrapper(tlsTemporaryFonts, font); }
+
 int CFont::GetLogFont(LOGFONTA* font) const { return ::GetObjectA(m_hObject, sizeof(LOGFONTA), font); }
+
+BOOL CBitmap::LoadBitmap(UINT id) { return Attach(::LoadBitmapA(AfxGetResourceHandle(), MAKEINTRESOURCEA(id))); }
+int CBitmap::GetBitmap(BITMAP* bitmap) const { return ::GetObjectA(m_hObject, sizeof(BITMAP), bitmap); }
 
 CDC::~CDC() {
   for (CGdiObject* object : borrowed_) {
@@ -51,22 +75,14 @@ CDC::~CDC() {
   }
 }
 
-namespace {
-// Wrappers of DCs that nobody owns, per thread, freed when the thread idles.
-thread_local std::map<HDC, std::unique_ptr<CDC>> tlsTemporaryDCs;
-}  // namespace
+CDC* CDC::FromHandle(HDC dc) { return TemporaryWrapper(tlsTemporaryDCs, dc); }
 
-CDC* CDC::FromHandle(HDC dc) {
-  if (!dc) return nullptr;
-  auto& wrapper = tlsTemporaryDCs[dc];
-  if (!wrapper) {
-    wrapper = std::make_unique<CDC>();
-    wrapper->Attach(dc);
-  }
-  return wrapper.get();
+void AfxDeleteTempDCs() {
+  tlsTemporaryDCs.clear();
+  // A temporary font wrapper does not own its font.
+  for (auto& [font, wrapper] : tlsTemporaryFonts) wrapper->Detach();
+  tlsTemporaryFonts.clear();
 }
-
-void AfxDeleteTempDCs() { tlsTemporaryDCs.clear(); }
 
 BOOL CDC::Attach(HDC dc) {
   if (m_hDC || !dc) return FALSE;
@@ -141,6 +157,8 @@ CPaintDC::~CPaintDC() { ::EndPaint(m_hWnd, &m_ps); }
 
 CClientDC::CClientDC(CWnd* wnd) : m_hWnd(wnd ? wnd->m_hWnd : nullptr) { m_hDC = ::GetDC(m_hWnd); }
 CClientDC::~CClientDC() { ::ReleaseDC(m_hWnd, m_hDC); }
+
+BOOL CDC::GetTextMetrics(TEXTMETRICA* metrics) const { return ::GetTextMetricsA(m_hDC, metrics); }
 
 CImageList::~CImageList() { DeleteImageList(); }
 

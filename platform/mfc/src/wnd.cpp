@@ -269,6 +269,8 @@ int CWnd::OnCompareItem(int, COMPAREITEMSTRUCT* compare) {
 
 void CWnd::OnPaint() { Default(); }
 void CWnd::OnDestroy() { Default(); }
+BOOL CWnd::OnNcActivate(BOOL) { return static_cast<BOOL>(Default()); }
+void CWnd::OnDeleteItem(int, DELETEITEMSTRUCT*) { Default(); }
 
 void CWnd::DoDataExchange(CDataExchange*) {}
 
@@ -357,6 +359,12 @@ void CWnd::UpdateWindow() { ::UpdateWindow(m_hWnd); }
 CWnd* CWnd::SetFocus() { return FromHandle(::SetFocus(m_hWnd)); }
 CWnd* CWnd::GetFocus() { return FromHandle(::GetFocus()); }
 CWnd* CWnd::GetActiveWindow() { return FromHandle(::GetActiveWindow()); }
+
+void CWnd::SetFont(CFont* font, BOOL redraw) {
+  SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font ? font->m_hObject : nullptr), MAKELPARAM(redraw ? 1 : 0, 0));
+}
+
+CFont* CWnd::GetFont() const { return CFont::FromHandle(reinterpret_cast<HFONT>(SendMessageA(m_hWnd, WM_GETFONT, 0, 0))); }
 
 HICON CWnd::SetIcon(HICON icon, BOOL bigIcon) {
   return reinterpret_cast<HICON>(SendMessage(WM_SETICON, bigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));

@@ -1,4 +1,6 @@
 #include <win32/gdi.h>
+#include <win32/icons.h>
+#include <win32/resources.h>
 #include <win32/sysmetrics.h>
 
 #include <cstring>
@@ -165,6 +167,30 @@ bool Draw(HDC dc, GdiCall call) {
   return Record(dc, std::move(call), [](DeviceContext&) {});
 }
 
+TEXTMETRICA MetricsOf(const LOGFONTA& font) {
+  TEXTMETRICA metrics;
+  LONG height = font.lfHeight < 0 ? -font.lfHeight : font.lfHeight;
+  if (height == 0) height = kDialogFontHeight;
+  metrics.tmHeight = height;
+  metrics.tmDescent = (height + 3) / 6;
+  metrics.tmAscent = height - metrics.tmDescent;
+  metrics.tmInternalLeading = (height + 3) / 6;
+  metrics.tmAveCharWidth = font.lfWidth ? font.lfWidth : (height * kDialogFontCharWidth + kDialogFontHeight / 2) / kDialogFontHeight;
+  metrics.tmMaxCharWidth = 2 * metrics.tmAveCharWidth;
+  metrics.tmWeight = font.lfWeight ? font.lfWeight : FW_NORMAL;
+  metrics.tmDigitizedAspectX = metrics.tmDigitizedAspectY = 96;
+  metrics.tmFirstChar = 0x20;
+  metrics.tmLastChar = 0xFF;
+  metrics.tmDefaultChar = '?';
+  metrics.tmBreakChar = ' ';
+  metrics.tmItalic = font.lfItalic;
+  metrics.tmUnderlined = font.lfUnderline;
+  metrics.tmStruckOut = font.lfStrikeOut;
+  metrics.tmPitchAndFamily = font.lfPitchAndFamily;
+  metrics.tmCharSet = font.lfCharSet;
+  return metrics;
+}
+
 }  // namespace
 
 bool RecordDrawing(HDC dc, GdiCall call) { return Draw(dc, std::move(call)); }
@@ -174,6 +200,18 @@ PaintRecord LastPaintOf(HWND hwnd) {
   std::lock_guard lock(tables.mutex);
   auto it = tables.lastPaint.find(hwnd);
   return it == tables.lastPaint.end() ? PaintRecord{} : it->second;
+}
+
+void ForgetPaintOf(HWND hwnd) {
+  GdiTables& tables = Tables();
+  std::lock_guard lock(tables.mutex);
+  tables.lastPaint.erase(hwnd);
+}
+
+std::size_t RecordedPaintCount() {
+  GdiTables& tables = Tables();
+  std::lock_guard lock(tables.mutex);
+  return tables.lastPaint.size();
 }
 
 const GdiObjectInfo* DescribeGdiObject(HGDIOBJ object) {
@@ -224,11 +262,39 @@ HBRUSH GetSysColorBrush(int index) {
   return index >= 0 ? reinterpret_cast<HBRUSH>(win32::Stock(win32::kSysColorBrushKeys + index)) : nullptr;
 }
 
+HBITMAP LoadBitmapA(HINSTANCE module, LPCSTR name) {
+  if (!IS_INTRESOURCE(name)) return nullptr;
+  auto id = static_cast<UINT>(reinterpret_cast<UINT_PTR>(name));
+  const win32::BitmapResource* resource = win32::FindBitmapResource(module, id);
+  if (!resource) return nullptr;
+  GdiObjectInfo info;
+  info.kind = GdiKind::Bitmap;
+  info.width = resource->width;
+  info.height = resource->height;
+  info.resourceId = id;
+  // The image stays with the handle after its module is unloaded.
+  info.pixels = std::make_shared<const std::vector<COLORREF>>(resource->pixels);
+  return reinterpret_cast<HBITMAP>(win32::AddObject(info));
+}
+
 int GetObjectA(HGDIOBJ object, int size, void* buffer) {
   const GdiObjectInfo* info = win32::DescribeGdiObject(object);
-  if (!info || info->kind != GdiKind::Font || !buffer || size < static_cast<int>(sizeof(LOGFONTA))) return 0;
-  std::memcpy(buffer, &info->font, sizeof(LOGFONTA));
-  return sizeof(LOGFONTA);
+  if (!info || !buffer) return 0;
+  if (info->kind == GdiKind::Bitmap && size >= static_cast<int>(sizeof(BITMAP))) {
+    BITMAP bitmap;
+    bitmap.bmWidth = info->width;
+    bitmap.bmHeight = info->height;
+    bitmap.bmWidthBytes = (info->width * 24 + 15) / 16 * 2;  // 24-bit rows, padded to words
+    bitmap.bmPlanes = 1;
+    bitmap.bmBitsPixel = 24;
+    *static_cast<BITMAP*>(buffer) = bitmap;
+    return sizeof(BITMAP);
+  }
+  if (info->kind == GdiKind::Font && size >= static_cast<int>(sizeof(LOGFONTA))) {
+    *static_cast<LOGFONTA*>(buffer) = info->font;
+    return sizeof(LOGFONTA);
+  }
+  return 0;
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
@@ -261,7 +327,8 @@ int ReleaseDC(HWND, HDC dc) { return win32::CloseContext(dc); }
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
   const GdiObjectInfo* info = win32::DescribeGdiObject(object);
-  if (!info) return nullptr;
+  // There are no memory contexts to draw a bitmap into.
+  if (!info || info->kind == GdiKind::Bitmap) return nullptr;
   HGDIOBJ previous = nullptr;
   GdiCall call = win32::Call("SelectObject", {}, {}, object);
   bool done = win32::Record(dc, call, [&](win32::DeviceContext& context) {
@@ -374,4 +441,15 @@ BOOL LineTo(HDC dc, int x, int y) {
 
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon) {
   return win32::Draw(dc, win32::Call("DrawIcon", {x, y}, {}, reinterpret_cast<HGDIOBJ>(icon)));
+}
+
+BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* metrics) {
+  if (!metrics) return FALSE;
+  auto& tables = win32::Tables();
+  std::lock_guard lock(tables.mutex);
+  auto context = tables.contexts.find(dc);
+  if (context == tables.contexts.end()) return FALSE;
+  auto font = tables.objects.find(context->second.font);
+  *metrics = win32::MetricsOf(font == tables.objects.end() ? LOGFONTA{} : font->second.font);
+  return TRUE;
 }

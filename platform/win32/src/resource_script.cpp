@@ -570,7 +570,8 @@ constexpr std::string_view kMemoryFlags[] = {"PRELOAD", "LOADONCALL", "FIXED",  
 
 class ScriptParser {
  public:
-  ScriptParser(std::string_view text, const std::string& fileName) : lexer_(text, Location{fileName, 1}, &symbols_) {}
+  ScriptParser(std::string_view text, const std::string& fileName, const EmbeddedFiles& files)
+      : lexer_(text, Location{fileName, 1}, &symbols_), files_(files) {}
 
   ResourceSet parse() {
     while (lexer_.peek().kind != TokenKind::End) {
@@ -679,7 +680,7 @@ class ScriptParser {
     if (type.isKeyword("ICON"))
       fileResource(resources_.icons, resourceId(name), name.where, "icon");
     else if (type.isKeyword("BITMAP"))
-      fileResource(resources_.bitmaps, resourceId(name), name.where, "bitmap");
+      bitmap(resourceId(name), name.where);
     else if (type.isKeyword("DIALOG") || type.isKeyword("DIALOGEX"))
       dialog(resourceId(name), name.where);
     else if (type.kind == TokenKind::Name || type.kind == TokenKind::Number)
@@ -691,6 +692,16 @@ class ScriptParser {
   void fileResource(std::map<ResourceKey, FileResource>& table, UINT id, const Location& at, const char* kind) {
     skipMemoryFlags();
     add(table, {id, language_}, FileResource{id, language_, string()}, at, kind);
+  }
+
+  void bitmap(UINT id, const Location& at) {
+    skipMemoryFlags();
+    BitmapResource bitmap{id, language_, string(), 0, 0, {}};
+    const auto file = files_.find(bitmap.file);
+    if (file == files_.end()) Fail(at, "the file " + bitmap.file + " of bitmap " + std::to_string(id) + " is not embedded");
+    if (!DecodeBitmapFile(file->second, bitmap))
+      Fail(at, "the file " + bitmap.file + " is no uncompressed 24- or 32-bit bitmap");
+    add(resources_.bitmaps, {id, language_}, std::move(bitmap), at, "bitmap");
   }
 
   // Resources of other kinds either name a file on their own line or carry
@@ -859,14 +870,15 @@ class ScriptParser {
 
   Symbols symbols_;  // before lexer_, which refers to it
   Lexer lexer_;
+  const EmbeddedFiles& files_;
   LANGID language_ = kDefaultLanguage;
   ResourceSet resources_;
 };
 
 }  // namespace
 
-ResourceSet ParseResourceScript(std::string_view text, const std::string& fileName) {
-  return ScriptParser(text, fileName).parse();
+ResourceSet ParseResourceScript(std::string_view text, const std::string& fileName, const EmbeddedFiles& files) {
+  return ScriptParser(text, fileName, files).parse();
 }
 
 }  // namespace win32::detail

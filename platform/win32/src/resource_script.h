@@ -30,13 +30,21 @@ struct ResourceSet {
   std::map<ResourceKey, BitmapResource> bitmaps;
 };
 
+// The files embedded with a script, by the name the script gives them.
+using EmbeddedFiles = std::map<std::string, std::string_view, std::less<>>;
+
 class ResourceScriptError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;  // "<file>:<line>: <what went wrong>"
 };
 
 // Reads a whole script; `fileName` names it in error messages until a #line
-// directive names another file. Throws ResourceScriptError.
-ResourceSet ParseResourceScript(std::string_view text, const std::string& fileName);
+// directive names another file. A BITMAP's image comes from `files`.
+// Throws ResourceScriptError.
+ResourceSet ParseResourceScript(std::string_view text, const std::string& fileName, const EmbeddedFiles& files = {});
+
+// Decodes an uncompressed 24- or 32-bit Windows bitmap file into `bitmap`;
+// false for anything else.
+bool DecodeBitmapFile(std::string_view bytes, BitmapResource& bitmap);
 
 }  // namespace win32::detail

@@ -141,13 +141,19 @@ HINSTANCE ModuleOf(const void* address) {
   return static_cast<HINSTANCE>(info.dli_fbase);
 }
 
-void RegisterResourceScript(const void* addressInModule, const char* scriptName, const char* text) {
+void RegisterResourceScript(const void* addressInModule, const char* scriptName, const char* text,
+                            const ResourceFile* files, std::size_t fileCount) {
   const std::string name = scriptName != nullptr ? scriptName : "(unnamed)";
   try {
     const HINSTANCE module = ModuleOf(addressInModule);
     if (module == nullptr) throw ResourceScriptError("no loaded module holds the script");
     if (text == nullptr) throw ResourceScriptError("no script text");
-    ResourceRegistry::instance().add(module, detail::ParseResourceScript(text, name));
+    detail::EmbeddedFiles embedded;
+    for (std::size_t i = 0; i < fileCount; ++i) {
+      if (files[i].name != nullptr && files[i].data != nullptr)
+        embedded.emplace(files[i].name, std::string_view(reinterpret_cast<const char*>(files[i].data), files[i].size));
+    }
+    ResourceRegistry::instance().add(module, detail::ParseResourceScript(text, name, embedded));
   } catch (const ResourceScriptError& error) {
     std::fprintf(stderr, "resource script %s ignored: %s\n", name.c_str(), error.what());
   }

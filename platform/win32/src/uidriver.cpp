@@ -2,8 +2,10 @@
 #include <win32/styles.h>
 #include <win32/uidriver.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <sstream>
 
 #include "controls/user_actions.h"
@@ -129,6 +131,24 @@ bool ChooseListItem(HWND list, int index) {
   return PickListBoxItem(list, index);
 }
 
+namespace {
+bool PostClicks(HWND list, int index, std::initializer_list<UINT> messages) {
+  POINT point;
+  if (!UserCanReach(list) || !ListItemPoint(list, index, point)) return false;
+  for (UINT message : messages) {
+    WPARAM buttons = message == WM_LBUTTONUP ? 0 : MK_LBUTTON;
+    PostMessageA(list, message, buttons, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+  }
+  return true;
+}
+}  // namespace
+
+bool ClickListItem(HWND list, int index) { return PostClicks(list, index, {WM_LBUTTONDOWN, WM_LBUTTONUP}); }
+
+bool DoubleClickListItem(HWND list, int index) {
+  return PostClicks(list, index, {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP});
+}
+
 bool Close(HWND window) {
   if (!IsWindow(window)) return false;
   SendMessageA(window, WM_CLOSE, 0, 0);
@@ -183,12 +203,23 @@ int ScriptedDriver::AnswerMessageBox(const MessageBoxRequest& request) {
   return Reply(messageBoxes_, messageBoxAnswers_, request, CautiousAnswer(request.type));
 }
 
+FontDialogAnswer UiDriver::AnswerFontDialog(const FontDialogRequest&) { return {}; }
+
 FileDialogAnswer ScriptedDriver::AnswerFileDialog(const FileDialogRequest& request) {
   return Reply(fileDialogs_, fileDialogAnswers_, request, FileDialogAnswer{});
 }
 
 ColorDialogAnswer ScriptedDriver::AnswerColorDialog(const ColorDialogRequest& request) {
   return Reply(colorDialogs_, colorDialogAnswers_, request, ColorDialogAnswer{});
+}
+
+ScriptedDriver& ScriptedDriver::AnswerFontDialog(FontDialogAnswer answer) {
+  fontDialogAnswers_.push_back(std::move(answer));
+  return *this;
+}
+
+FontDialogAnswer ScriptedDriver::AnswerFontDialog(const FontDialogRequest& request) {
+  return Reply(fontDialogs_, fontDialogAnswers_, request, FontDialogAnswer{});
 }
 
 namespace {
@@ -224,6 +255,38 @@ BOOL RunFileDialog(OPENFILENAMEA* request, bool save) {
   return TRUE;
 }
 
+WORD FontTypeOf(const LOGFONTA& font) {
+  WORD type = SCREEN_FONTTYPE;
+  type |= font.lfWeight >= FW_BOLD ? BOLD_FONTTYPE : REGULAR_FONTTYPE;
+  if (font.lfItalic) type |= ITALIC_FONTTYPE;
+  return type;
+}
+
+BOOL RunFontDialog(CHOOSEFONTA* request) {
+  if (!request || !request->lpLogFont) return FALSE;
+  FontDialogRequest asked;
+  asked.owner = request->hwndOwner;
+  asked.flags = request->Flags;
+  if (request->Flags & CF_INITTOLOGFONTSTRUCT) asked.font = *request->lpLogFont;
+  asked.color = request->rgbColors;
+  if ((request->Flags & CF_USESTYLE) && request->lpszStyle) asked.style = request->lpszStyle;
+  asked.printerContext = request->hDC != nullptr;
+  if (!gDriver) return FALSE;
+  FontDialogAnswer answer = gDriver->AnswerFontDialog(asked);
+  if (!answer.accepted) return FALSE;
+  *request->lpLogFont = answer.font;
+  request->lpLogFont->lfFaceName[LF_FACESIZE - 1] = '\0';
+  request->iPointSize = answer.pointSize;
+  if (request->Flags & CF_EFFECTS) request->rgbColors = answer.color;
+  if (request->lpszStyle) {
+    std::size_t length = std::min<std::size_t>(answer.style.size(), LF_FACESIZE - 1);
+    std::memcpy(request->lpszStyle, answer.style.data(), length);
+    request->lpszStyle[length] = '\0';
+  }
+  request->nFontType = FontTypeOf(answer.font);
+  return TRUE;
+}
+
 }  // namespace
 
 }  // namespace win32
@@ -236,6 +299,7 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
 
 BOOL GetOpenFileNameA(OPENFILENAMEA* request) { return win32::RunFileDialog(request, false); }
 BOOL GetSaveFileNameA(OPENFILENAMEA* request) { return win32::RunFileDialog(request, true); }
+BOOL ChooseFontA(CHOOSEFONTA* request) { return win32::RunFontDialog(request); }
 
 BOOL ChooseColorA(CHOOSECOLORA* request) {
   win32::UiDriver* driver = win32::InstalledUiDriver();

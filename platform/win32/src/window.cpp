@@ -1,5 +1,6 @@
 #include <win32/window.h>
 
+#include <win32/gdi.h>
 #include <win32/styles.h>
 
 #include <algorithm>
@@ -188,6 +189,10 @@ void PaintInvalidWindows() {
 
 std::size_t LiveWindowCount() { return WindowTable::Instance().Count(); }
 
+void RegisterPlainClass(const char* className) {
+  if (!FindClassProc(className)) RegisterClassProc(className, DefWindowProcA);
+}
+
 void RegisterClassProc(const std::string& className, WNDPROC proc) {
   ClassRegistry& registry = Classes();
   std::lock_guard lock(registry.mutex);
@@ -273,6 +278,7 @@ BOOL DestroyWindow(HWND hwnd) {
     }
   }
   win32::WindowTable::Instance().Remove(hwnd);
+  win32::ForgetPaintOf(hwnd);
   return TRUE;
 }
 
@@ -374,6 +380,15 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       DestroyWindow(hwnd);
       return 0;
+    case WM_NCACTIVATE:
+      return TRUE;  // go on with the change
+    // Every window keeps the font it is given, as the controls do.
+    case WM_SETFONT:
+      record->font = reinterpret_cast<HFONT>(wParam);
+      if (LOWORD(static_cast<DWORD_PTR>(lParam))) record->needsPaint = true;
+      return 0;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(record->font);
     case WM_SETICON: {
       HICON previous = wParam == ICON_BIG ? record->bigIcon : record->smallIcon;
       (wParam == ICON_BIG ? record->bigIcon : record->smallIcon) = reinterpret_cast<HICON>(lParam);
@@ -544,7 +559,12 @@ HWND GetActiveWindow() { return IsWindow(tlsActive) ? tlsActive : nullptr; }
 
 HWND SetActiveWindow(HWND hwnd) {
   HWND previous = GetActiveWindow();
+  if (hwnd && !IsWindow(hwnd)) return nullptr;
   tlsActive = hwnd;
+  if (previous != hwnd) {
+    if (previous) SendMessageA(previous, WM_NCACTIVATE, FALSE, 0);
+    if (hwnd) SendMessageA(hwnd, WM_NCACTIVATE, TRUE, 0);
+  }
   return previous;
 }
 

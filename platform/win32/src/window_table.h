@@ -26,6 +26,7 @@ struct WindowRecord {
   LONG_PTR userData = 0;
   HICON bigIcon = nullptr;
   HICON smallIcon = nullptr;
+  HFONT font = nullptr;  // WM_SETFONT; not owned
   bool needsPaint = false;
   bool iconic = false;
   bool destroying = false;

@@ -94,5 +94,27 @@ TEST(Exports, AnItemActivationSelectsThePageItNames) {
   EXPECT_NE(std::find(installation.log.begin(), installation.log.end(), "B:Show"), installation.log.end());
 }
 
+// A host calling the dialog again and again keeps no paint of the windows of
+// earlier calls: what a thousand calls leave behind is what one call leaves.
+TEST(Exports, RepeatedCallsKeepNoPaintOfClosedWindows) {
+  RecordingInstallation installation;
+  installation.factory.AddPage("A", installation.log);
+  installation.WritePageList(Entry("Page A", "A", kRecordingLocator));
+  auto call = [&](std::size_t& whileOpen) {
+    win32::ScriptedDriver user;
+    user.Then([&](HWND modal) {
+      whileOpen = win32::RecordedPaintCount();
+      Press(modal, IDCANCEL);
+    });
+    installation.Run(user);
+  };
+  std::size_t whileOpen = 0;
+  call(whileOpen);
+  const std::size_t afterOne = win32::RecordedPaintCount();
+  ASSERT_GT(whileOpen, afterOne) << "the dialog paints while it is open";
+  for (int i = 0; i < 1000; ++i) call(whileOpen);
+  EXPECT_EQ(win32::RecordedPaintCount(), afterOne);
+}
+
 }  // namespace
 }  // namespace dialog_test

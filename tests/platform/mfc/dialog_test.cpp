@@ -279,3 +279,29 @@ TEST_F(DialogTest, FileDialogsAreAnsweredByTheDriver) {
   CFileDialog cancelled(FALSE);
   EXPECT_EQ(cancelled.DoModal(), IDCANCEL) << "no answer left means the user cancelled";
 }
+
+namespace {
+// Answers WM_NCACTIVATE itself, as a dialog that holds grids does.
+class CActivationDialog : public CDialog {
+ public:
+  CActivationDialog() : CDialog(IDD_INNER) {}
+  std::vector<BOOL> activations;
+
+ private:
+  BOOL OnNcActivate(BOOL active) {
+    activations.push_back(active);
+    return CDialog::OnNcActivate(active);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CActivationDialog, CDialog)
+  ON_WM_NCACTIVATE()
+END_MESSAGE_MAP()
+}  // namespace
+
+TEST_F(DialogTest, AModalDialogIsToldItBecameActive) {
+  CActivationDialog dialog;
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_EQ(dialog.activations, std::vector<BOOL>{TRUE});
+}

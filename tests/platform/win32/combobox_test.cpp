@@ -117,11 +117,11 @@ TEST_F(ComboBoxTest, TheUsersChoiceSelectsAndTellsTheParent) {
   for (const char* text : {"Inches", "Mils"}) Send(combo, CB_ADDSTRING, 0, text);
   EXPECT_TRUE(win32::ui::ChooseComboItem(combo, "Mils"));
   EXPECT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), 1);
-  EXPECT_EQ(gCodes, (std::vector<WORD>{CBN_SELCHANGE}));
+  EXPECT_EQ(gCodes, (std::vector<WORD>{CBN_SELCHANGE, CBN_SELENDOK})) << "the choice ends the drop-down with OK";
 
   EXPECT_FALSE(win32::ui::ChooseComboItem(combo, "Furlongs"));
   EnableWindow(combo, FALSE);
   EXPECT_FALSE(win32::ui::ChooseComboItem(combo, "Inches"));
   EXPECT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), 1);
-  EXPECT_EQ(gCodes.size(), 1u);
+  EXPECT_EQ(gCodes.size(), 2u);
 }

@@ -78,3 +78,16 @@ TEST(RecordedGdiDrawing, AFontMadeFromTheCurrentOneKeepsItsEscapement) {
   EXPECT_EQ(text.fontInfo.font.lfWeight, FW_BOLD);
   DestroyWindow(window);
 }
+
+TEST(RecordedGdiDrawing, ADestroyedWindowsPaintIsForgotten) {
+  const std::size_t kept = win32::RecordedPaintCount();
+  HWND window = MakeWindow();
+  HDC dc = GetDC(window);
+  Rectangle(dc, 0, 0, 4, 4);
+  ReleaseDC(window, dc);
+  EXPECT_EQ(win32::LastPaintOf(window).calls.size(), 1u);
+  EXPECT_EQ(win32::RecordedPaintCount(), kept + 1);
+  DestroyWindow(window);
+  EXPECT_TRUE(win32::LastPaintOf(window).calls.empty());
+  EXPECT_EQ(win32::RecordedPaintCount(), kept);
+}

@@ -14,6 +14,7 @@ LRESULT RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_DESTROY || message == WM_NCDESTROY) {
     gEvents.push_back((message == WM_DESTROY ? "destroy " : "ncdestroy ") + win32::GetWindowTextString(hwnd));
   }
+  if (message == WM_NCACTIVATE) gEvents.push_back((wParam ? "active " : "inactive ") + win32::GetWindowTextString(hwnd));
   return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
@@ -40,6 +41,20 @@ TEST(Window, DestroyTellsAParentBeforeItsChildrenAndFinishesTheChildrenFirst) {
   EXPECT_FALSE(IsWindow(child));
   EXPECT_EQ(SendMessageA(child, WM_GETTEXTLENGTH, 0, 0), 0) << "a stale handle is harmless";
   EXPECT_FALSE(DestroyWindow(top));
+}
+
+TEST(Window, ActivationTellsTheWindowThatLosesItAndThenTheOneThatGainsIt) {
+  HWND first = MakeWindow("first", nullptr, WS_POPUP);
+  HWND second = MakeWindow("second", nullptr, WS_POPUP);
+  gEvents.clear();
+  SetActiveWindow(first);
+  EXPECT_EQ(SetActiveWindow(second), first);
+  SetActiveWindow(second);
+  EXPECT_EQ(SendMessageA(first, WM_NCACTIVATE, FALSE, 0), TRUE) << "the default goes on with the change";
+  EXPECT_EQ(gEvents, (std::vector<std::string>{"active first", "inactive first", "active second", "inactive first"}));
+  DestroyWindow(first);
+  DestroyWindow(second);
+  EXPECT_EQ(GetActiveWindow(), nullptr);
 }
 
 TEST(Window, HandlesAreNeverReused) {

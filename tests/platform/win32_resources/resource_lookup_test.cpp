@@ -1,11 +1,14 @@
 // Lookups in the fixture scripts that the build embeds into this program.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <win32/gdi.h>
+#include <win32/icons.h>
 #include <win32/messages.h>
 #include <win32/resources.h>
 #include <win32/styles.h>
 
 #include <string>
+#include <vector>
 
 #include "fixture_resource.h"
 #include "ScopedThreadLocale.h"
@@ -164,3 +167,28 @@ INSTANTIATE_TEST_SUITE_P(Table, DialogUnits,
                                          PixelCase{0, 0, 320, 200, 0, 0, 480, 325}));
 
 }  // namespace
+
+TEST(ResourceLookup, BitmapsComeFromTheFilesTheScriptsName) {
+  constexpr COLORREF kMagenta = RGB(255, 0, 255);
+  const win32::BitmapResource* english = win32::FindBitmapResource(ThisModule(), IDB_MARKS, kEnglish);
+  ASSERT_NE(english, nullptr);
+  EXPECT_EQ(english->file, "bitmaps\\marks_en.bmp");
+  EXPECT_EQ(english->width, 4);
+  EXPECT_EQ(english->height, 3);
+  EXPECT_EQ(english->pixels[3], kMagenta) << "top right";
+  EXPECT_EQ(english->pixels[8], RGB(0, 0, 255)) << "bottom left";
+
+  ScopedThreadLocale japanese(kJapanese);
+  HBITMAP bitmap = LoadBitmapA(ThisModule(), MAKEINTRESOURCEA(IDB_MARKS));
+  ASSERT_NE(bitmap, nullptr);
+  BITMAP described;
+  ASSERT_EQ(GetObjectA(bitmap, sizeof described, &described), static_cast<int>(sizeof described));
+  EXPECT_EQ(described.bmWidth, 3) << "the Japanese script's image";
+  EXPECT_EQ(described.bmHeight, 1);
+  EXPECT_EQ(described.bmBitsPixel, 24);
+  const win32::GdiObjectInfo* info = win32::DescribeGdiObject(bitmap);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(*info->pixels, (std::vector<COLORREF>{RGB(0, 128, 0), RGB(255, 0, 0), kMagenta}));
+  EXPECT_TRUE(DeleteObject(bitmap));
+  EXPECT_EQ(LoadBitmapA(ThisModule(), MAKEINTRESOURCEA(IDB_MARKS + 100)), nullptr);
+}

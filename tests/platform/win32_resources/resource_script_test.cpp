@@ -7,6 +7,7 @@
 #include <win32/resources.h>
 #include <win32/styles.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -338,6 +339,7 @@ const BrokenCase kBrokenCases[] = {
     {"#line 7 \"elsewhere.rc\"\nSTRINGTABLE BEGIN 44111 WS_POPUP END\n", "elsewhere.rc:7: expected a string, found 'WS_POPUP'"},
     {"IDD_NOWHERE DIALOGEX 0, 0, 10, 10\nBEGIN\nEND\n", ":2: unknown symbol IDD_NOWHERE"},
     {"BITMAP\n", ":3: expected a resource type, found end of script"},
+    {"44112 BITMAP \"res\\\\missing.bmp\"\n", ":2: the file res\\missing.bmp of bitmap 44112 is not embedded"},
 };
 
 class BrokenScript : public testing::TestWithParam<std::size_t> {};
@@ -362,6 +364,87 @@ TEST(ResourceScript, ScriptRepeatingAFiledResourceContributesNothing) {
   EXPECT_THAT(report, HasSubstr("string 46000 in language 0x0409 is already registered"));
   EXPECT_EQ(StringOf(46000), "first");
   EXPECT_EQ(StringOf(46001), "<none>");
+}
+
+// ---------------------------------------------------------------- bitmaps
+
+// A Windows bitmap file of `bits` per pixel whose rows are stored from the
+// bottom (positive height) or from the top.
+std::string BitmapFile(const std::vector<std::vector<COLORREF>>& rows, int bits, bool topDown) {
+  auto put32 = [](std::string& out, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+  };
+  auto put16 = [](std::string& out, std::uint16_t value) {
+    out += static_cast<char>(value & 0xFF);
+    out += static_cast<char>(value >> 8);
+  };
+  const auto width = static_cast<std::uint32_t>(rows.front().size());
+  const auto height = static_cast<std::uint32_t>(rows.size());
+  const std::uint32_t stride = (width * static_cast<std::uint32_t>(bits / 8) + 3) / 4 * 4;
+  std::string pixels;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const std::vector<COLORREF>& row = rows[topDown ? r : rows.size() - 1 - r];
+    std::string stored;
+    for (COLORREF color : row) {
+      stored += {static_cast<char>(GetBValue(color)), static_cast<char>(GetGValue(color)), static_cast<char>(GetRValue(color))};
+      if (bits == 32) stored += '\0';
+    }
+    stored.resize(stride, '\0');
+    pixels += stored;
+  }
+  std::string file = "BM";
+  put32(file, 54 + static_cast<std::uint32_t>(pixels.size()));
+  put32(file, 0);
+  put32(file, 54);
+  put32(file, 40);
+  put32(file, width);
+  put32(file, topDown ? 0u - height : height);
+  put16(file, 1);
+  put16(file, static_cast<std::uint16_t>(bits));
+  for (int i = 0; i < 6; ++i) put32(file, 0);
+  return file + pixels;
+}
+
+std::string RegisterWithFile(const std::string& name, const std::string& text, const char* fileName, const std::string& bytes) {
+  const win32::ResourceFile file{fileName, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()};
+  testing::internal::CaptureStderr();
+  win32::RegisterResourceScript(&kAnchor, name.c_str(), text.c_str(), &file, 1);
+  return testing::internal::GetCapturedStderr();
+}
+
+constexpr COLORREF kMagenta = RGB(255, 0, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+
+TEST(ResourceScript, BitmapTakesTheImageOfItsEmbeddedFile) {
+  struct Case {
+    UINT id;
+    int bits;
+    bool topDown;
+  };
+  const std::vector<std::vector<COLORREF>> rows = {{kRed, kMagenta, kBlue}, {kBlue, kBlue, kRed}};
+  for (Case c : {Case{47000, 24, false}, Case{47001, 32, true}}) {
+    const std::string script = "LANGUAGE LANG_JAPANESE, SUBLANG_DEFAULT\n" + std::to_string(c.id) +
+                               " BITMAP MOVEABLE PURE \"..\\\\art\\\\marks.bmp\"\n";
+    ASSERT_EQ(RegisterWithFile("bitmap.rc", script, "..\\art\\marks.bmp", BitmapFile(rows, c.bits, c.topDown)), "");
+    const win32::BitmapResource* bitmap = win32::FindBitmapResource(ThisModule(), c.id, kJapanese);
+    ASSERT_NE(bitmap, nullptr) << c.bits;
+    EXPECT_EQ(bitmap->file, "..\\art\\marks.bmp");
+    EXPECT_EQ(bitmap->width, 3);
+    EXPECT_EQ(bitmap->height, 2);
+    EXPECT_EQ(bitmap->pixels, (std::vector<COLORREF>{kRed, kMagenta, kBlue, kBlue, kBlue, kRed})) << c.bits;
+  }
+}
+
+TEST(ResourceScript, BitmapFileOfAnotherKindIsRefused) {
+  std::string compressed = BitmapFile({{kRed}}, 24, false);
+  compressed[30] = 1;  // run-length encoded
+  const std::string eightBit = BitmapFile({{kRed, kRed, kRed, kRed}}, 8, false);
+  for (const std::string& bytes : {std::string("plain text"), compressed, eightBit, BitmapFile({{kRed}}, 24, false).substr(0, 57)}) {
+    const std::string report = RegisterWithFile("odd.rc", "47100 BITMAP \"odd.bmp\"\n", "odd.bmp", bytes);
+    EXPECT_THAT(report, HasSubstr(":1: the file odd.bmp is no uncompressed 24- or 32-bit bitmap"));
+  }
+  EXPECT_EQ(win32::FindBitmapResource(ThisModule(), 47100, kEnglish), nullptr);
 }
 
 TEST(ResourceScript, NullTextIsReportedNotFollowed) {

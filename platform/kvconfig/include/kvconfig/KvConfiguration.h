@@ -53,7 +53,8 @@ public:
 
   // The configuration of a directory: null when the directory does not exist
   // or its file cannot be read as a configuration; an empty configuration
-  // when the directory has no file yet. Each call reads the file afresh.
+  // when the directory has no file yet. The file is read afresh unless it is
+  // still the one this manager last read or wrote.
   virtual IKvConfiguration* GetConfiguration(const std::string& directory) = 0;
   // Writes what was changed (to a temporary file renamed over the old one,
   // so a failed write keeps the old content) and frees the configuration.

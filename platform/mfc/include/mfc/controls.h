@@ -75,6 +75,8 @@ class CComboBox : public CWnd {
   int FindString(int startAfter, LPCSTR prefix) const;
   int FindStringExact(int startAfter, LPCSTR text) const;
   int SelectString(int startAfter, LPCSTR prefix);
+  void SetHorizontalExtent(UINT extent);
+  UINT GetHorizontalExtent() const;
   int GetItemHeight(int index) const;
   int SetItemHeight(int index, UINT height);
 
@@ -101,6 +103,18 @@ class CListBox : public CWnd {
   int GetItemHeight(int index) const;
   int SetItemHeight(int index, UINT height);
   int GetItemRect(int index, RECT* rect) const;
+  int GetText(int index, LPSTR text) const;
+  void GetText(int index, CString& text) const;  // empty for an index outside the list
+  int GetTextLen(int index) const;
+  // Searches start after `startAfter` (-1: from the top) and wrap round.
+  int FindString(int startAfter, LPCSTR prefix) const;
+  int FindStringExact(int startAfter, LPCSTR text) const;
+  int SelectString(int startAfter, LPCSTR prefix);
+  int GetTopIndex() const;
+  int SetTopIndex(int index);
+  // The item at the point (client coordinates); `outside` is set when the
+  // point is below the last item or outside the box.
+  UINT ItemFromPoint(POINT point, BOOL& outside) const;
 
   virtual void DrawItem(DRAWITEMSTRUCT* draw);
   virtual void MeasureItem(MEASUREITEMSTRUCT* measure);

@@ -46,9 +46,20 @@ class CPen : public CGdiObject {
 class CFont : public CGdiObject {
   DECLARE_DYNAMIC(CFont)
  public:
+  // A wrapper that does not own the font and lives until the next idle time.
+  static CFont* FromHandle(HFONT font);
   BOOL CreateFontIndirect(const LOGFONTA* font);
   int GetLogFont(LOGFONTA* font) const;  // 0 without a font
   operator HFONT() const { return reinterpret_cast<HFONT>(m_hObject); }  // NOLINT
+};
+
+class CBitmap : public CGdiObject {
+  DECLARE_DYNAMIC(CBitmap)
+ public:
+  // From the resources of the current module state.
+  BOOL LoadBitmap(UINT id);
+  int GetBitmap(BITMAP* bitmap) const;
+  operator HBITMAP() const { return reinterpret_cast<HBITMAP>(m_hObject); }  // NOLINT
 };
 
 class CDC : public CObject {
@@ -96,6 +107,7 @@ class CDC : public CObject {
   BOOL MoveTo(int x, int y);
   BOOL LineTo(int x, int y);
   BOOL DrawIcon(int x, int y, HICON icon);
+  BOOL GetTextMetrics(TEXTMETRICA* metrics) const;
 
  protected:
   template <class Wrapper>
@@ -107,7 +119,8 @@ class CDC : public CObject {
   std::vector<CGdiObject*> borrowed_;
 };
 
-// Frees the wrappers CDC::FromHandle made; AfxDeleteTempMap calls it.
+// Frees the wrappers CDC::FromHandle and CFont::FromHandle made;
+// AfxDeleteTempMap calls it.
 void AfxDeleteTempDCs();
 
 class CPaintDC : public CDC {

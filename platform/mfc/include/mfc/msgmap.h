@@ -69,6 +69,9 @@ constexpr UINT WM_REFLECT_BASE = 0xBC00;
 #define ON_EN_CHANGE(id, memberFxn) ON_CONTROL(EN_CHANGE, id, memberFxn)
 #define ON_EN_KILLFOCUS(id, memberFxn) ON_CONTROL(EN_KILLFOCUS, id, memberFxn)
 #define ON_EN_SETFOCUS(id, memberFxn) ON_CONTROL(EN_SETFOCUS, id, memberFxn)
+#define ON_CBN_SELCHANGE(id, memberFxn) ON_CONTROL(CBN_SELCHANGE, id, memberFxn)
+#define ON_LBN_SELCHANGE(id, memberFxn) ON_CONTROL(LBN_SELCHANGE, id, memberFxn)
+#define ON_LBN_DBLCLK(id, memberFxn) ON_CONTROL(LBN_DBLCLK, id, memberFxn)
 
 #define ON_NOTIFY(code, id, memberFxn)                                                          \
   {WM_NOTIFY, static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(id), nullptr,   \
@@ -92,5 +95,10 @@ constexpr UINT WM_REFLECT_BASE = 0xBC00;
   {WM_DRAWITEM, 0, 0, 0, nullptr,                                                                           \
    KV_MSG_THUNK(self->OnDrawItem(static_cast<int>(wParam), reinterpret_cast<DRAWITEMSTRUCT*>(lParam)); return TRUE)},
 #define ON_WM_DESTROY() {WM_DESTROY, 0, 0, 0, nullptr, KV_MSG_THUNK(self->OnDestroy(); return 0)},
+#define ON_WM_DELETEITEM()                                                                                    \
+  {WM_DELETEITEM, 0, 0, 0, nullptr,                                                                             \
+   KV_MSG_THUNK(self->OnDeleteItem(static_cast<int>(wParam), reinterpret_cast<DELETEITEMSTRUCT*>(lParam)); return TRUE)},
+#define ON_WM_NCACTIVATE() \
+  {WM_NCACTIVATE, 0, 0, 0, nullptr, KV_MSG_THUNK(return self->OnNcActivate(static_cast<BOOL>(wParam)))},
 #define ON_WM_QUERYDRAGICON() \
   {WM_QUERYDRAGICON, 0, 0, 0, nullptr, KV_MSG_THUNK(return reinterpret_cast<LRESULT>(self->OnQueryDragIcon()))},

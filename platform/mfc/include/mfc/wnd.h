@@ -8,6 +8,7 @@
 
 class CDataExchange;
 class CDC;
+class CFont;
 
 class CWnd : public CCmdTarget {
   DECLARE_DYNAMIC(CWnd)
@@ -82,6 +83,9 @@ class CWnd : public CCmdTarget {
   static CWnd* GetFocus();
   static CWnd* GetActiveWindow();
   HICON SetIcon(HICON icon, BOOL bigIcon);
+  // The window keeps the font, which its owner keeps alive; null for none.
+  void SetFont(CFont* font, BOOL redraw = TRUE);
+  CFont* GetFont() const;
 
   int MessageBox(LPCSTR text, LPCSTR caption = nullptr, UINT type = 0);
 
@@ -107,6 +111,8 @@ class CWnd : public CCmdTarget {
 
   void OnPaint();
   void OnDestroy();
+  BOOL OnNcActivate(BOOL active);
+  void OnDeleteItem(int id, DELETEITEMSTRUCT* deleted);
   // Owner-drawn controls: unless the parent's map handles the message, the
   // parent hands it back to the control's own object (reflection).
   void OnDrawItem(int id, DRAWITEMSTRUCT* draw);

@@ -5,6 +5,7 @@
 #include <win32/types.h>
 #include <win32/window.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,39 @@ constexpr UINT OBJ_PEN = 1;
 constexpr UINT OBJ_BRUSH = 2;
 constexpr UINT OBJ_FONT = 6;
 
+struct TEXTMETRICA {
+  LONG tmHeight = 0;
+  LONG tmAscent = 0;
+  LONG tmDescent = 0;
+  LONG tmInternalLeading = 0;
+  LONG tmExternalLeading = 0;
+  LONG tmAveCharWidth = 0;
+  LONG tmMaxCharWidth = 0;
+  LONG tmWeight = 0;
+  LONG tmOverhang = 0;
+  LONG tmDigitizedAspectX = 0;
+  LONG tmDigitizedAspectY = 0;
+  BYTE tmFirstChar = 0;
+  BYTE tmLastChar = 0;
+  BYTE tmDefaultChar = 0;
+  BYTE tmBreakChar = 0;
+  BYTE tmItalic = 0;
+  BYTE tmUnderlined = 0;
+  BYTE tmStruckOut = 0;
+  BYTE tmPitchAndFamily = 0;
+  BYTE tmCharSet = 0;
+};
+
+struct BITMAP {
+  LONG bmType = 0;
+  LONG bmWidth = 0;
+  LONG bmHeight = 0;
+  LONG bmWidthBytes = 0;
+  WORD bmPlanes = 0;
+  WORD bmBitsPixel = 0;
+  void* bmBits = nullptr;
+};
+
 constexpr UINT DT_LEFT = 0x0000;
 constexpr UINT DT_CENTER = 0x0001;
 constexpr UINT DT_VCENTER = 0x0004;
@@ -60,11 +94,14 @@ constexpr UINT DT_SINGLELINE = 0x0020;
 HBRUSH CreateSolidBrush(COLORREF color);
 HPEN CreatePen(int style, int width, COLORREF color);
 HFONT CreateFontIndirectA(const LOGFONTA* font);
+// A BITMAP resource of the module, in the thread's language; null when the
+// module has none with that id.
+HBITMAP LoadBitmapA(HINSTANCE module, LPCSTR name);
+// Fills a BITMAP for a bitmap and a LOGFONTA for a font; returns the bytes
+// written, 0 for another object or a buffer too small.
+int GetObjectA(HGDIOBJ object, int size, void* buffer);
 HGDIOBJ GetStockObject(int object);
 BOOL DeleteObject(HGDIOBJ object);  // fails for an object still selected into a DC
-// Copies a font's LOGFONTA into `buffer` and returns its size; 0 for another
-// object or a buffer too small.
-int GetObjectA(HGDIOBJ object, int size, void* buffer);
 
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
@@ -91,20 +128,29 @@ BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 // wide as the dialog font's average character, whatever font is selected.
 // The measuring is recorded as a call "GetTextExtent".
 BOOL GetTextExtentPoint32A(HDC dc, LPCSTR text, int length, SIZE* size);
+// Fonts are not rendered, so their metrics are made up from the selected
+// font's record, the same in every run: a font of height 0 (and the stock
+// font) measures as the dialog font, 13 pixels high with characters 6 wide;
+// another height scales the widths in that proportion. Not recorded.
+BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* metrics);
 
 namespace win32 {
 
-// The fixed metrics of the dialog font, the same in every run.
+// The dialog font's cell, the same in every run: what text is measured
+// with, and what a font without a height of its own gets.
 constexpr int kDialogFontCharWidth = 6;
 constexpr int kDialogFontHeight = 13;
 
-enum class GdiKind { Brush, Pen, Font };
+enum class GdiKind { Brush, Pen, Font, Bitmap };
 
 struct GdiObjectInfo {
   GdiKind kind = GdiKind::Brush;
   COLORREF color = 0;
-  int width = 0;
+  int width = 0;   // a pen's, or a bitmap's in pixels
+  int height = 0;  // a bitmap's
   LOGFONTA font;
+  UINT resourceId = 0;  // a bitmap's
+  std::shared_ptr<const std::vector<COLORREF>> pixels;  // a bitmap's, row by row from the top
   bool stock = false;
   bool hollow = false;  // the null brush and pen: nothing is painted with them
 };
@@ -136,6 +182,11 @@ struct PaintRecord {
 
 // The calls of the window's last finished paint (EndPaint or ReleaseDC).
 PaintRecord LastPaintOf(HWND hwnd);
+// Drops the window's paint record; a window's destruction calls it, so a
+// process that opens dialogs again and again keeps no record of closed ones.
+void ForgetPaintOf(HWND hwnd);
+// How many windows have a paint record kept.
+std::size_t RecordedPaintCount();
 // Null for a deleted or unknown object.
 const GdiObjectInfo* DescribeGdiObject(HGDIOBJ object);
 // Objects created and not yet deleted (stock objects not counted).

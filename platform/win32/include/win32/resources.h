@@ -35,20 +35,39 @@ struct DialogTemplate {
   std::vector<DialogItemTemplate> items;
 };
 
-// An icon or bitmap: the image itself is not read.
+// An icon: the image itself is not read.
 struct FileResource {
   UINT id = 0;
   LANGID language = 0;
   std::string file;  // the file name the script gives, kept for reference
 };
 using IconResource = FileResource;
-using BitmapResource = FileResource;
+
+// A BITMAP resource: the image of the file the script names, decoded from
+// the bytes embedded with the script (uncompressed 24- and 32-bit files).
+struct BitmapResource {
+  UINT id = 0;
+  LANGID language = 0;
+  std::string file;  // as the script gives it
+  int width = 0;
+  int height = 0;
+  std::vector<COLORREF> pixels;  // row by row from the top, left to right
+};
+
+// A file a script names (a BITMAP's image), embedded with the script under
+// the name the script gives it.
+struct ResourceFile {
+  const char* name = nullptr;
+  const unsigned char* data = nullptr;
+  std::size_t size = 0;
+};
 
 // Parses one script and files its resources under the module that holds
 // `addressInModule`. A script that does not parse is reported on stderr with
 // its name and line and contributes nothing; so does a script that repeats a
 // resource (same kind, id and language) the module already has.
-void RegisterResourceScript(const void* addressInModule, const char* scriptName, const char* text);
+void RegisterResourceScript(const void* addressInModule, const char* scriptName, const char* text,
+                            const ResourceFile* files = nullptr, std::size_t fileCount = 0);
 
 // Drops every resource of the module that holds `addressInModule`; run when
 // the module unloads, so that a module loaded later at the same address does

@@ -7,6 +7,7 @@
 // colour dialog. With no
 // driver installed, or once the driver has nothing left to do, the modal
 // window is closed as by its close box, so nothing ever waits for a person.
+#include <win32/gdi.h>
 #include <win32/window.h>
 
 #include <deque>
@@ -40,6 +41,25 @@ struct FileDialogAnswer {
   std::string path;
 };
 
+// What the font dialog was given: its flags, the font it starts from (all
+// zero without CF_INITTOLOGFONTSTRUCT), the colour and the style text.
+struct FontDialogRequest {
+  HWND owner = nullptr;
+  DWORD flags = 0;
+  LOGFONTA font;
+  COLORREF color = 0;
+  std::string style;  // with CF_USESTYLE
+  bool printerContext = false;
+};
+
+struct FontDialogAnswer {
+  bool accepted = false;
+  LOGFONTA font;
+  std::string style;  // what the style box showed, "Bold Italic"
+  int pointSize = 0;  // tenths of a point
+  COLORREF color = 0;
+};
+
 struct ColorDialogRequest {
   HWND owner = nullptr;
   COLORREF initialColor = 0;  // as given, whether or not the flags say to start from it
@@ -60,6 +80,8 @@ class UiDriver {
   virtual int AnswerMessageBox(const MessageBoxRequest& request) = 0;
   virtual FileDialogAnswer AnswerFileDialog(const FileDialogRequest& request) = 0;
   virtual ColorDialogAnswer AnswerColorDialog(const ColorDialogRequest& request) = 0;
+  // A driver that knows nothing of fonts cancels the font dialog.
+  virtual FontDialogAnswer AnswerFontDialog(const FontDialogRequest& request);
 };
 
 void InstallUiDriver(UiDriver* driver);
@@ -106,6 +128,12 @@ bool Spin(HWND spin, int steps);
 bool ChooseComboItem(HWND combo, const std::string& text);
 // Picks the item at `index` of a list box.
 bool ChooseListItem(HWND list, int index);
+// Clicks, or double-clicks, the item at `index` of a list box, scrolling it
+// into view first. The mouse messages are posted, as a real click's are: they
+// arrive when the modal loop pumps, after the step that made them, and pass
+// through PreTranslateMessage on their way.
+bool ClickListItem(HWND list, int index);
+bool DoubleClickListItem(HWND list, int index);
 bool Close(HWND window);  // the close box
 // Waits for another thread's posted messages (at most `milliseconds`).
 void Wait(DWORD milliseconds);
@@ -120,16 +148,19 @@ class ScriptedDriver : public UiDriver {
   ScriptedDriver& Then(Step step);
   ScriptedDriver& AnswerMessageBox(int answer);
   ScriptedDriver& AnswerFileDialog(FileDialogAnswer answer);
+  ScriptedDriver& AnswerFontDialog(FontDialogAnswer answer);
   ScriptedDriver& AnswerColorDialog(ColorDialogAnswer answer);
 
   const std::vector<MessageBoxRequest>& MessageBoxes() const { return messageBoxes_; }
   const std::vector<FileDialogRequest>& FileDialogs() const { return fileDialogs_; }
+  const std::vector<FontDialogRequest>& FontDialogs() const { return fontDialogs_; }
   const std::vector<ColorDialogRequest>& ColorDialogs() const { return colorDialogs_; }
   bool Finished() const { return steps_.empty(); }
 
   bool Act(HWND modal) override;
   int AnswerMessageBox(const MessageBoxRequest& request) override;
   FileDialogAnswer AnswerFileDialog(const FileDialogRequest& request) override;
+  FontDialogAnswer AnswerFontDialog(const FontDialogRequest& request) override;
   // Unanswered colour dialogs are cancelled.
   ColorDialogAnswer AnswerColorDialog(const ColorDialogRequest& request) override;
 
@@ -137,9 +168,11 @@ class ScriptedDriver : public UiDriver {
   std::deque<Step> steps_;
   std::deque<int> messageBoxAnswers_;
   std::deque<FileDialogAnswer> fileDialogAnswers_;
+  std::deque<FontDialogAnswer> fontDialogAnswers_;
   std::deque<ColorDialogAnswer> colorDialogAnswers_;
   std::vector<MessageBoxRequest> messageBoxes_;
   std::vector<FileDialogRequest> fileDialogs_;
+  std::vector<FontDialogRequest> fontDialogs_;
   std::vector<ColorDialogRequest> colorDialogs_;
 };
 

@@ -97,6 +97,8 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
 HWND SetFocus(HWND hwnd);
 HWND GetFocus();
 HWND GetActiveWindow();
+// Tells the window that loses the activation and then the one that gains it
+// with WM_NCACTIVATE (FALSE, then TRUE), as their title bars change.
 HWND SetActiveWindow(HWND hwnd);
 
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
@@ -115,6 +117,10 @@ BOOL IsDialogMessageA(HWND dialog, MSG* msg);
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
 namespace win32 {
+
+// Registers, once, a class whose windows do only what DefWindowProc does; a
+// class library's object attached to each window gives it its behaviour.
+void RegisterPlainClass(const char* className);
 
 // Replaces the window's procedure and returns the previous one.
 WNDPROC SubclassWindowProc(HWND hwnd, WNDPROC proc);

@@ -8,6 +8,7 @@
 #include <win32/messages.h>
 #include <win32/module.h>
 #include <win32/paths.h>
+#include <win32/profile.h>
 #include <win32/resources.h>
 #include <win32/styles.h>
 #include <win32/sysmetrics.h>

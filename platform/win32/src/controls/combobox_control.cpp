@@ -67,6 +67,10 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case CB_SELECTSTRING: return Run(hwnd, ListOp::SelectString, wParam, lParam);
     case CB_GETITEMHEIGHT: return Run(hwnd, ListOp::GetItemHeight, wParam, lParam);
     case CB_SETITEMHEIGHT: return Run(hwnd, ListOp::SetItemHeight, wParam, lParam);
+    case CB_GETHORIZONTALEXTENT: return static_cast<LRESULT>(ItemsOf(hwnd).extent);
+    case CB_SETHORIZONTALEXTENT:
+      ItemsOf(hwnd).extent = static_cast<UINT>(wParam);
+      return 0;
     case WM_SETTEXT:
       // A drop-down list shows its selected item's text and no other.
       if ((static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_STYLE)) & 0x3) == CBS_DROPDOWNLIST) return CB_ERR;
@@ -86,6 +90,8 @@ bool PickComboItem(HWND combo, const std::string& text) {
   if (index < 0) return false;
   SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
   NotifyParentCommand(combo, CBN_SELCHANGE);
+  // The list closes on the choice.
+  NotifyParentCommand(combo, CBN_SELENDOK);
   return true;
 }
 

@@ -20,6 +20,8 @@ struct ItemListState : ControlState {
   int selected = -1;
   UINT itemHeight = 0;  // 0 until measured
   UINT ctlType = 0;     // ODT_LISTBOX or ODT_COMBOBOX, once created
+  int top = 0;          // the first item shown (a list box's top index)
+  UINT extent = 0;      // the width the list scrolls over, in pixels
 
   bool Has(WPARAM index) const { return index < items.size(); }
 };

@@ -15,5 +15,8 @@ bool PressSpinArrow(HWND spin, bool up);
 bool PickComboItem(HWND combo, const std::string& text);
 // The user picks the item at `index` of a list box.
 bool PickListBoxItem(HWND list, int index);
+// The middle of the item at `index` of a list box, in its client
+// coordinates, once it is scrolled into view; false for no such item.
+bool ListItemPoint(HWND list, int index, POINT& point);
 
 }  // namespace win32

@@ -1,0 +1,46 @@
+#pragma once
+// Finds a configuration's keys, and the values, lists and elements of a key,
+// by name instead of by walking the tree, so that reading every setting of a
+// file costs time in proportion to the file. When names repeat (a hand
+// edit), the first in file order is found, as a walk would find it.
+#include <libxml/tree.h>
+
+#include <string>
+#include <unordered_map>
+
+namespace kvconfig {
+
+class XmlKeyIndex {
+public:
+  explicit XmlKeyIndex(xmlNode* root) : root_(root) {}
+
+  xmlNode* Key(const std::string& keyPath);
+  xmlNode* ValueOrList(xmlNode* key, const std::string& name);
+  xmlNode* Element(xmlNode* key, const std::string& tag, const std::string& name);
+
+  void KeyAdded(const std::string& keyPath, xmlNode* key);
+  // Call before the entry takes the place of old, under the same name.
+  void EntryReplaced(xmlNode* old, xmlNode* entry);
+  void EntryAdded(xmlNode* key, xmlNode* entry);
+  // Call before the entry (and its key, when it goes too) is unlinked.
+  void EntryRemoved(xmlNode* entry, bool keyRemoved);
+
+private:
+  using Names = std::unordered_map<std::string, xmlNode*>;
+  struct Entries {
+    Names valuesAndLists;
+    Names elements;
+    bool repeatsNames = false;
+  };
+
+  Entries& EntriesOf(xmlNode* key);
+  // The slot an entry is found under; null for a node that is no entry.
+  static Names* SlotMap(Entries& entries, const xmlNode* entry, std::string& name);
+
+  xmlNode* root_;
+  bool keysBuilt_ = false;
+  Names keys_;
+  std::unordered_map<const xmlNode*, Entries> entries_;
+};
+
+}  // namespace kvconfig

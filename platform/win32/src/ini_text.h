@@ -1,0 +1,51 @@
+#pragma once
+// An ini file held as its lines, so that a change touches only the lines it
+// must and keeps the rest (comments, blank lines, line endings) as written.
+// Sections and keys compare without regard to ASCII case; the first of a
+// repeated section or key is the one read and written.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace win32 {
+
+class IniText {
+public:
+  explicit IniText(std::string_view text);
+
+  std::vector<std::string> SectionNames() const;
+  std::vector<std::string> KeyNames(std::string_view section) const;
+  std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+
+  // Each tells whether the text changed.
+  bool Set(std::string_view section, std::string_view key, std::string_view value);
+  bool RemoveKey(std::string_view section, std::string_view key);
+  bool RemoveSection(std::string_view section);
+
+  std::string Text() const;
+
+  // Whether a name or value can be written so that it reads back as given.
+  static bool CanHoldSection(std::string_view section);
+  static bool CanHoldKey(std::string_view key);
+  static bool CanHoldValue(std::string_view value);
+
+private:
+  enum class Kind { Other, Section, Key };
+  struct Line {
+    std::string text;
+    Kind kind = Kind::Other;
+    std::string name;  // of the section or key, trimmed
+  };
+
+  // The section header's index and the end of its lines.
+  std::optional<std::pair<size_t, size_t>> FindSection(std::string_view section) const;
+  std::optional<size_t> FindKey(std::string_view section, std::string_view key) const;
+  static Line ParseLine(std::string text);
+
+  std::vector<Line> lines_;
+  std::string newline_ = "\n";
+  bool endsWithNewline_ = true;
+};
+
+}  // namespace win32

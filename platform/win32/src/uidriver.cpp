@@ -134,7 +134,7 @@ bool ChooseListItem(HWND list, int index) {
 namespace {
 bool PostClicks(HWND list, int index, std::initializer_list<UINT> messages) {
   POINT point;
-  if (!UserCanReach(list) || !ListItemPoint(list, index, point)) return false;
+  if (!CanReach(list) || !ListItemPoint(list, index, point)) return false;
   for (UINT message : messages) {
     WPARAM buttons = message == WM_LBUTTONUP ? 0 : MK_LBUTTON;
     PostMessageA(list, message, buttons, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));

@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 #include <kvconfig/KvConfiguration.h>
 #include <kvn/AppConfiguration.h>
+#include <kvproject/BorderSymbolsStore.h>
 #include <kvsettings/Exports.h>
 #include <kvsettings/ProjectConfiguration.h>
 #include <stdlib.h>
@@ -81,7 +82,13 @@ int main(int argc, char** argv) {
   kvsettings::CProjectConfiguration context;
   context.project = &project;
   context.projectFilePath = project.GetProjectPath();
-  HostUpdater updater(std::cout, {"Empty", "Sample", "Metrics", "Grid", "Nets", "New Object", "Pan and Zoom", "Display"});
+  // The project's border symbols: one custom sheet size, with its own
+  // symbol for the first sheet.
+  kvproject::BorderSymbolsStore borderSymbols;
+  borderSymbols.GetSheets() = {{"22x17SHEET", "border_22x17"}, {"22x17SHEET1", "border_22x17_first"}};
+  context.borderSymbols = &borderSymbols;
+  HostUpdater updater(std::cout, {"Empty", "Sample", "Metrics", "Grid", "Nets", "New Object", "New Sheet", "Global Nets",
+                                 "Pan and Zoom", "Display", "Advanced"});
 
   std::cout << "The host opens the settings dialog.\n";
   win32::ScopedUiDriver installed(user.Driver());

@@ -115,3 +115,21 @@
 // The colour schemes' file messages.
 #define IDS_SCHEME_FILE_UNREADABLE 24101
 #define IDS_SCHEME_FILE_MALFORMED 24102
+// The Advanced page.
+#define IDD_ADVANCED 135
+#define IDC_ADVANCED_GRID 1166
+// The New Sheet page.
+#define IDD_NEW_SHEET 139
+#define IDC_SHEET_SIZE 1086
+#define IDC_SHEET_WIDTH 1007
+#define IDC_SHEET_HEIGHT 1087
+#define IDC_SHEET_WIDTH_UNIT 1216
+#define IDC_SHEET_HEIGHT_UNIT 1217
+#define IDC_PORTRAIT 1084
+#define IDC_LANDSCAPE 1085
+#define IDC_ADD_BORDER 1089
+#define IDC_USER_BORDERS 1090
+#define IDC_USE_SHEET1_BORDER 1091
+// The Global Nets page.
+#define IDD_GLOBAL_NETS 141
+#define IDC_GLOBAL_NETS_GRID 1165

@@ -5,10 +5,13 @@
 #include "framework/EmptyDialog.h"
 #include "pages/editor/DisplayDialog.h"
 #include "pages/editor/FixedFunctionsDialog.h"
+#include "pages/editor/GeneralDialog.h"
+#include "pages/editor/GlobalNetsDialog.h"
 #include "pages/editor/GridDialog.h"
 #include "pages/editor/MetricsDialog.h"
 #include "pages/editor/NetsDialog.h"
 #include "pages/editor/NewObjectDialog.h"
+#include "pages/editor/NewSheetDialog.h"
 #include "pages/editor/PanAndZoomDialog.h"
 #include "pages/editor/RunOnStartupDialog.h"
 
@@ -27,14 +30,17 @@ struct BuiltInPage {
 // One row per page, in registration order.
 const BuiltInPage kBuiltInPages[] = {
     {"Pan and Zoom", Needs::Nothing, &CFactory::registerPage<CPanAndZoomDialog>},
-    {"Empty", Needs::Nothing, &CFactory::registerPage<CEmptyDialog>},
+    {"Advanced", Needs::Nothing, &CFactory::registerPage<CGeneralDialog>},
     {"Metrics", Needs::Nothing, &CFactory::registerPage<CMetricsDialog>},
     {"Grid", Needs::Nothing, &CFactory::registerPage<CGridDialog>},
     {"Nets", Needs::Nothing, &CFactory::registerPage<CNetsDialog>},
-    {"New Object", Needs::Nothing, &CFactory::registerPage<CNewObjectDialog>},
-    {"Display", Needs::Nothing, &CFactory::registerPage<CDisplayDialog>},
+    {"New Sheet", Needs::Nothing, &CFactory::registerPage<CNewSheetDialog>},
+    {"Global Nets", Needs::Nothing, &CFactory::registerPage<CGlobalNetsDialog>},
     {"Run on Startup", Needs::Nothing, &CFactory::registerPage<CRunOnStartupDialog>},
+    {"New Object", Needs::Nothing, &CFactory::registerPage<CNewObjectDialog>},
+    {"Empty", Needs::Nothing, &CFactory::registerPage<CEmptyDialog>},
     {"Fixed Functions", Needs::Project, &CFactory::registerPage<CFixedFunctionsDialog>},
+    {"Display", Needs::Nothing, &CFactory::registerPage<CDisplayDialog>},
 };
 
 }  // namespace

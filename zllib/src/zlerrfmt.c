@@ -7,7 +7,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "zlkernel.h"
+#include <kvkernel/BaseKernel.h>
 #include "zllib/zlexit.h"
 #include "zllib/zldufsb.h"
 #include "zllib/zlmem.h"
@@ -50,7 +50,7 @@ int zlErrSeverityParse(const char *name)
     static const int order[] = {ZL_SEV_DISABLED, ZL_SEV_STATUS, ZL_SEV_NOTE, ZL_SEV_WARNING,
                                 ZL_SEV_ERROR, ZL_SEV_FATAL, ZL_SEV_INTERNAL};
     for (size_t i = 0; name != NULL && i < sizeof order / sizeof order[0]; ++i)
-        if (zlKernelStrCompare(name, SEVERITY_NAMES[order[i]]) == 0)
+        if (BaseKernelStrCompare(name, SEVERITY_NAMES[order[i]]) == 0)
             return order[i];
     return ZL_SEV_ERROR;
 }

@@ -5,7 +5,7 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "zlkernel.h"
+#include <kvkernel/BaseKernel.h>
 #include "zllib/zlmem.h"
 #include "zltoken.h"
 
@@ -52,13 +52,13 @@ int zlStrEqKey(const char *a, const char *b)
 {
     if (a == b)
         return 1;
-    return a != NULL && b != NULL && zlKernelStrCompare(a, b) == 0;
+    return a != NULL && b != NULL && BaseKernelStrCompare(a, b) == 0;
 }
 
 int zlStrCmp(const char *a, const char *b)
 {
     int order = nullOrder(a, b);
-    return order != 2 ? order : zlKernelStrCompare(a, b);
+    return order != 2 ? order : BaseKernelStrCompare(a, b);
 }
 
 int zlStrNCaseCmp(const char *a, const char *b, size_t n)
@@ -317,7 +317,7 @@ static int abbreviation(const char *word, const char *const *list, int length,
 
 int zlStrAbbrev(const char *word, const char *const *list, int length)
 {
-    return abbreviation(word, list, length, zlKernelStrCompare, caseInsensitivePrefix);
+    return abbreviation(word, list, length, BaseKernelStrCompare, caseInsensitivePrefix);
 }
 
 int zlStrAbbrevCase(const char *word, const char *const *list, int length)

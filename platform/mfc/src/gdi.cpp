@@ -132,6 +132,12 @@ void CDC::FillSolidRect(const RECT* rect, COLORREF color) {
 
 BOOL CDC::TextOut(int x, int y, LPCSTR text, int length) { return ::TextOutA(m_hDC, x, y, text, length); }
 BOOL CDC::TextOut(int x, int y, const CString& text) { return TextOut(x, y, text, text.GetLength()); }
+
+SIZE CDC::GetTextExtent(const CString& text) const {
+  SIZE size;
+  ::GetTextExtentPoint32A(m_hDC, text, text.GetLength(), &size);
+  return size;
+}
 int CDC::DrawText(const CString& text, RECT* rect, UINT format) {
   return ::DrawTextA(m_hDC, text, text.GetLength(), rect, format);
 }

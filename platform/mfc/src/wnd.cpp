@@ -337,6 +337,22 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
 void CWnd::MoveWindow(const RECT* rect, BOOL repaint) {
   if (rect) MoveWindow(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, repaint);
 }
+CDC* CWnd::GetDC() {
+  HDC hdc = ::GetDC(m_hWnd);
+  if (!hdc) return nullptr;
+  auto* dc = new CDC;
+  dc->m_hDC = hdc;
+  return dc;
+}
+
+int CWnd::ReleaseDC(CDC* dc) {
+  if (!dc) return 0;
+  int released = ::ReleaseDC(m_hWnd, dc->m_hDC);
+  dc->m_hDC = nullptr;
+  delete dc;
+  return released;
+}
+
 void CWnd::Invalidate(BOOL erase) { InvalidateRect(m_hWnd, nullptr, erase); }
 void CWnd::UpdateWindow() { ::UpdateWindow(m_hWnd); }
 

@@ -1,10 +1,19 @@
 #include <objectivegrid/grid.h>
+#include <win32/window.h>
 
 namespace {
 UINT initialisedVersion = 0;
 }
 
-void GridLibraryInit(UINT version, void*, void*) { initialisedVersion = version; }
+// The kit's window class, for the custom controls of dialog templates; the
+// grid object subclasses the window it is placed on.
+void GridLibraryInit(UINT version, void*, void*) {
+  initialisedVersion = version;
+  WNDCLASSA windowClass;
+  windowClass.lpfnWndProc = DefWindowProcA;
+  windowClass.lpszClassName = "GXWND";
+  RegisterClassA(&windowClass);
+}
 
 void GridLibraryTerminate() { initialisedVersion = 0; }
 

@@ -167,10 +167,6 @@ bool Draw(HDC dc, GdiCall call) {
   return Record(dc, std::move(call), [](DeviceContext&) {});
 }
 
-// The dialog font's cell, which a font without a height of its own gets.
-constexpr LONG kDialogFontHeight = 13;
-constexpr LONG kDialogFontCharWidth = 6;
-
 TEXTMETRICA MetricsOf(const LOGFONTA& font) {
   TEXTMETRICA metrics;
   LONG height = font.lfHeight < 0 ? -font.lfHeight : font.lfHeight;
@@ -410,6 +406,17 @@ int DrawTextA(HDC dc, LPCSTR text, int length, RECT* rect, UINT format) {
   return win32::Draw(dc, win32::Call("DrawText", {rect->left, rect->top, rect->right, rect->bottom, static_cast<long>(format)}, drawn))
              ? 1
              : 0;
+}
+
+BOOL GetTextExtentPoint32A(HDC dc, LPCSTR text, int length, SIZE* size) {
+  if (!text || !size) return FALSE;
+  std::string measured = length < 0 ? std::string(text) : std::string(text, static_cast<std::size_t>(length));
+  if (!win32::Draw(dc, win32::Call("GetTextExtent", {}, measured))) return FALSE;
+  long characters = 0;
+  for (unsigned char byte : measured) characters += (byte & 0xC0) != 0x80;
+  size->cx = characters * win32::kDialogFontCharWidth;
+  size->cy = win32::kDialogFontHeight;
+  return TRUE;
 }
 
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {

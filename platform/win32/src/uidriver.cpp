@@ -16,16 +16,6 @@ namespace {
 UiDriver* gDriver = nullptr;
 
 bool IsChildWindow(HWND hwnd) { return (static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_STYLE)) & WS_CHILD) != 0; }
-
-// A user reaches a window only when it and every window it sits in are
-// enabled and visible.
-bool UserCanReach(HWND hwnd) {
-  if (!IsWindowVisible(hwnd)) return false;
-  for (HWND window = hwnd; window; window = IsChildWindow(window) ? GetParent(window) : nullptr) {
-    if (!IsWindowEnabled(window)) return false;
-  }
-  return true;
-}
 }  // namespace
 
 void InstallUiDriver(UiDriver* driver) { gDriver = driver; }
@@ -53,17 +43,25 @@ int CautiousAnswer(UINT type) {
 
 namespace ui {
 
+bool CanReach(HWND hwnd) {
+  if (!IsWindowVisible(hwnd)) return false;
+  for (HWND window = hwnd; window; window = IsChildWindow(window) ? GetParent(window) : nullptr) {
+    if (!IsWindowEnabled(window)) return false;
+  }
+  return true;
+}
+
 HWND Find(HWND root, int id) { return FindDescendant(root, id); }
 
 bool Click(HWND button) {
-  if (!UserCanReach(button)) return false;
+  if (!CanReach(button)) return false;
   SetFocus(button);
   SendMessageA(button, BM_CLICK, 0, 0);
   return true;
 }
 
 bool Type(HWND edit, const std::string& text) {
-  if (!UserCanReach(edit) || (static_cast<DWORD>(GetWindowLongPtrA(edit, GWL_STYLE)) & ES_READONLY)) return false;
+  if (!CanReach(edit) || (static_cast<DWORD>(GetWindowLongPtrA(edit, GWL_STYLE)) & ES_READONLY)) return false;
   SetFocus(edit);
   SendMessageA(edit, EM_SETSEL, 0, -1);
   SendMessageA(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
@@ -77,7 +75,7 @@ bool PressKey(UINT virtualKey) {
 }
 
 bool SelectTreeItem(HWND tree, HTREEITEM item) {
-  if (!UserCanReach(tree) || !item) return false;
+  if (!CanReach(tree) || !item) return false;
   SetFocus(tree);
   return SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item)) != FALSE;
 }
@@ -116,19 +114,19 @@ HTREEITEM FindTreeItem(HWND tree, const std::string& path) {
 // A spin button takes no focus: the field it steps keeps it.
 bool Spin(HWND spin, int steps) {
   for (int pressed = 0; pressed < std::abs(steps); ++pressed) {
-    if (!UserCanReach(spin) || !PressSpinArrow(spin, steps > 0)) return false;
+    if (!CanReach(spin) || !PressSpinArrow(spin, steps > 0)) return false;
   }
-  return UserCanReach(spin);
+  return CanReach(spin);
 }
 
 bool ChooseComboItem(HWND combo, const std::string& text) {
-  if (!UserCanReach(combo)) return false;
+  if (!CanReach(combo)) return false;
   SetFocus(combo);
   return PickComboItem(combo, text);
 }
 
 bool ChooseListItem(HWND list, int index) {
-  if (!UserCanReach(list)) return false;
+  if (!CanReach(list)) return false;
   SetFocus(list);
   return PickListBoxItem(list, index);
 }
@@ -136,7 +134,7 @@ bool ChooseListItem(HWND list, int index) {
 namespace {
 bool PostClicks(HWND list, int index, std::initializer_list<UINT> messages) {
   POINT point;
-  if (!UserCanReach(list) || !ListItemPoint(list, index, point)) return false;
+  if (!CanReach(list) || !ListItemPoint(list, index, point)) return false;
   for (UINT message : messages) {
     WPARAM buttons = message == WM_LBUTTONUP ? 0 : MK_LBUTTON;
     PostMessageA(list, message, buttons, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));

@@ -613,6 +613,7 @@ BOOL IsDialogMessageA(HWND dialog, MSG* msg) {
   if (!msg || !IsWindow(dialog)) return FALSE;
   if (msg->hwnd != dialog && !win32::IsDescendant(dialog, msg->hwnd)) return FALSE;
   if (msg->message != WM_KEYDOWN) return FALSE;
+  if (SendMessageA(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg)) & DLGC_WANTALLKEYS) return FALSE;
   switch (msg->wParam) {
     case VK_RETURN:
       SendCommand(dialog, DefaultCommandId(dialog));

@@ -97,6 +97,7 @@ class CDC : public CObject {
   void FillSolidRect(const RECT* rect, COLORREF color);
   BOOL TextOut(int x, int y, LPCSTR text, int length);
   BOOL TextOut(int x, int y, const CString& text);
+  SIZE GetTextExtent(const CString& text) const;
   int DrawText(const CString& text, RECT* rect, UINT format);
   BOOL Rectangle(const RECT* rect);
   BOOL Rectangle(int left, int top, int right, int bottom);

@@ -7,6 +7,7 @@
 #include <win32/window.h>
 
 class CDataExchange;
+class CDC;
 class CFont;
 
 class CWnd : public CCmdTarget {
@@ -72,6 +73,9 @@ class CWnd : public CCmdTarget {
   void GetWindowRect(RECT* rect) const;
   void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
   void MoveWindow(const RECT* rect, BOOL repaint = TRUE);
+  // A device context of the window, owned by the window until ReleaseDC.
+  CDC* GetDC();
+  int ReleaseDC(CDC* dc);
   void Invalidate(BOOL erase = TRUE);
   void UpdateWindow();
 

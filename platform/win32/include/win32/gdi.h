@@ -124,6 +124,10 @@ BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);
 BOOL MoveToEx(HDC dc, int x, int y, POINT* previous);
 BOOL LineTo(HDC dc, int x, int y);
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
+// Text is measured, not rendered: every character (a UTF-8 sequence) is as
+// wide as the dialog font's average character, whatever font is selected.
+// The measuring is recorded as a call "GetTextExtent".
+BOOL GetTextExtentPoint32A(HDC dc, LPCSTR text, int length, SIZE* size);
 // Fonts are not rendered, so their metrics are made up from the selected
 // font's record, the same in every run: a font of height 0 (and the stock
 // font) measures as the dialog font, 13 pixels high with characters 6 wide;
@@ -131,6 +135,11 @@ BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* metrics);
 
 namespace win32 {
+
+// The dialog font's cell, the same in every run: what text is measured
+// with, and what a font without a height of its own gets.
+constexpr int kDialogFontCharWidth = 6;
+constexpr int kDialogFontHeight = 13;
 
 enum class GdiKind { Brush, Pen, Font, Bitmap };
 

@@ -32,6 +32,7 @@ constexpr UINT WM_NOTIFY = 0x004E;
 constexpr UINT WM_HELP = 0x0053;
 constexpr UINT WM_SETICON = 0x0080;
 constexpr UINT WM_NCDESTROY = 0x0082;
+constexpr UINT WM_GETDLGCODE = 0x0087;
 constexpr UINT WM_NCACTIVATE = 0x0086;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;
@@ -58,6 +59,9 @@ constexpr UINT WM_USER = 0x0400;
 constexpr UINT WM_APP = 0x8000;
 
 // Dialog messages.
+// What a control answers to WM_GETDLGCODE: one that wants every key keeps
+// Enter and Escape from the dialog.
+constexpr LRESULT DLGC_WANTALLKEYS = 0x0004;
 constexpr UINT DM_GETDEFID = WM_USER + 0;
 
 // Standard command ids.
@@ -76,10 +80,18 @@ constexpr UINT VK_TAB = 0x09;
 constexpr UINT VK_RETURN = 0x0D;
 constexpr UINT VK_ESCAPE = 0x1B;
 constexpr UINT VK_SPACE = 0x20;
+constexpr UINT VK_LEFT = 0x25;
+constexpr UINT VK_UP = 0x26;
+constexpr UINT VK_RIGHT = 0x27;
+constexpr UINT VK_DOWN = 0x28;
 constexpr UINT VK_INSERT = 0x2D;
 constexpr UINT VK_DELETE = 0x2E;
 constexpr UINT VK_F1 = 0x70;
 constexpr UINT VK_F2 = 0x71;
+
+// Scroll bars.
+constexpr int SB_HORZ = 0;
+constexpr int SB_VERT = 1;
 
 // ShowWindow commands.
 constexpr int SW_HIDE = 0;

@@ -109,6 +109,10 @@ int CautiousAnswer(UINT type);
 // The user-level operations. Each acts only where a user could: on an
 // enabled, visible window. They return false when the user could not.
 namespace ui {
+// A user reaches a window only when it and every window it sits in are
+// enabled and visible. Controls of other libraries build their own
+// operations on it.
+bool CanReach(HWND hwnd);
 HWND Find(HWND root, int id);
 bool Click(HWND button);
 bool Type(HWND edit, const std::string& text);

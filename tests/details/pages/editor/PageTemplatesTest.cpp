@@ -37,13 +37,21 @@ TEST(PageTemplates, TheJapanesePagesHaveTheSameControls) {
         IDC_PIN_TOOLTIPS},
        IDC_SHOW_COMMON_PROPERTIES,
        "共通プロパティ"},
+      {"New Sheets",
+       {IDC_SHEET_SIZE, IDC_SHEET_WIDTH, IDC_SHEET_HEIGHT, IDC_SHEET_WIDTH_UNIT, IDC_SHEET_HEIGHT_UNIT, IDC_PORTRAIT,
+        IDC_LANDSCAPE, IDC_ADD_BORDER, IDC_USER_BORDERS, IDC_USE_SHEET1_BORDER},
+       IDC_PORTRAIT,
+       "縦"},
+      {"Advanced", {IDC_ADVANCED_GRID}, IDC_ADVANCED_GRID, "Custom1"},
+      {"Global Nets", {IDC_GLOBAL_NETS_GRID}, IDC_GLOBAL_NETS_GRID, "Custom1"},
   };
   for (const Case& c : cases) {
     PageInstallation installation;
     ScopedThreadLocale japanese(kJapanese);
     installation.WriteEditorPages(Entry("Units", "Metrics") + Entry("Grid", "Grid") + Entry("Nets", "Nets") +
                                   Entry("New Objects", "New Object") + Entry("Strokes, Pan and Zoom", "Pan and Zoom") +
-                                  Entry("Display", "Display"));
+                                  Entry("Display", "Display") + Entry("New Sheets", "New Sheet") +
+                                  Entry("Advanced", "Advanced") + Entry("Global Nets", "Global Nets"));
     // The dialog opens on the entry last shown.
     installation.Prepare({{"MRU_SETTINGS", c.entry}});
     std::vector<int> missing;

@@ -1,0 +1,67 @@
+#pragma once
+// Cell controls: what a cell does with the user's clicks, typed characters
+// and choices while it is the current cell. The grid keeps the text being
+// edited; a control decides how each action changes it, and may refuse the
+// text when the grid commits it. Grids register further controls by id.
+#include <objectivegrid/GXStyle.h>
+
+#include <string>
+#include <vector>
+
+class CGXGridCore;
+
+class CGXControl {
+ public:
+  CGXControl(CGXGridCore* grid, UINT id) : grid_(grid), id_(id) {}
+  virtual ~CGXControl() = default;
+  CGXControl(const CGXControl&) = delete;
+  CGXControl& operator=(const CGXControl&) = delete;
+
+  UINT GetID() const { return id_; }
+  CGXGridCore* Grid() const { return grid_; }
+
+  // Each returns true when it changed the edited text. `fresh` tells that the
+  // cell was not being edited yet, so typing replaces its text.
+  virtual bool OnClick(const CGXStyle& style, std::string& text);
+  virtual bool OnChar(const CGXStyle& style, std::string& text, char typed, bool fresh);
+  virtual bool OnChoose(const CGXStyle& style, std::string& text, const std::string& choice);
+  // Whether the edited text may become the cell's value; false keeps the
+  // cell in editing.
+  virtual BOOL OnValidate(ROWCOL row, ROWCOL col, const CString& text);
+
+ private:
+  CGXGridCore* grid_;
+  UINT id_;
+};
+
+// A text field; with an input mask ("#" a digit) it takes only what fits.
+class CGXEditControl : public CGXControl {
+ public:
+  CGXEditControl(CGXGridCore* grid, UINT id) : CGXControl(grid, id) {}
+  bool OnChar(const CGXStyle& style, std::string& text, char typed, bool fresh) override;
+};
+
+// "1" ticked, anything else unticked; a click or the space bar toggles.
+class CGXCheckBox : public CGXControl {
+ public:
+  CGXCheckBox(CGXGridCore* grid, UINT id) : CGXControl(grid, id) {}
+  bool OnClick(const CGXStyle& style, std::string& text) override;
+  bool OnChar(const CGXStyle& style, std::string& text, char typed, bool fresh) override;
+};
+
+// A drop-down list: the value is one of the choice list's texts.
+class CGXComboBox : public CGXControl {
+ public:
+  CGXComboBox(CGXGridCore* grid, UINT id) : CGXControl(grid, id) {}
+  bool OnChoose(const CGXStyle& style, std::string& text, const std::string& choice) override;
+};
+
+// Radio buttons, one per choice: the value is the chosen index as decimal text.
+class CGXRadioButton : public CGXControl {
+ public:
+  CGXRadioButton(CGXGridCore* grid, UINT id) : CGXControl(grid, id) {}
+  bool OnChoose(const CGXStyle& style, std::string& text, const std::string& choice) override;
+};
+
+// The choices of a choice list, in order.
+std::vector<std::string> GXSplitChoices(const CString& choiceList);

@@ -1,0 +1,71 @@
+#include <objectivegrid/GXControl.h>
+
+#include <algorithm>
+#include <cctype>
+
+bool CGXControl::OnClick(const CGXStyle&, std::string&) { return false; }
+
+bool CGXControl::OnChar(const CGXStyle&, std::string&, char, bool) { return false; }
+
+bool CGXControl::OnChoose(const CGXStyle&, std::string&, const std::string&) { return false; }
+
+BOOL CGXControl::OnValidate(ROWCOL, ROWCOL, const CString&) { return TRUE; }
+
+std::vector<std::string> GXSplitChoices(const CString& choiceList) {
+  std::vector<std::string> choices;
+  std::string rest = static_cast<LPCSTR>(choiceList);
+  std::size_t start = 0;
+  while (start < rest.size()) {
+    std::size_t end = rest.find('\n', start);
+    if (end == std::string::npos) end = rest.size();
+    choices.push_back(rest.substr(start, end - start));
+    start = end + 1;
+  }
+  return choices;
+}
+
+namespace {
+constexpr char kBackspace = '\b';
+}
+
+bool CGXEditControl::OnChar(const CGXStyle& style, std::string& text, char typed, bool fresh) {
+  std::string edited;
+  if (!fresh) edited = text;
+  if (typed == kBackspace) {
+    if (!edited.empty()) edited.pop_back();
+  } else {
+    if (static_cast<unsigned char>(typed) < ' ') return false;
+    std::string mask = static_cast<LPCSTR>(style.GetUserAttribute(GX_IDS_UA_INPUTMASK));
+    if (!mask.empty()) {
+      if (edited.size() >= mask.size()) return false;
+      if (mask[edited.size()] == '#' && !std::isdigit(static_cast<unsigned char>(typed))) return false;
+    }
+    edited.push_back(typed);
+  }
+  text = edited;
+  return true;
+}
+
+bool CGXCheckBox::OnClick(const CGXStyle&, std::string& text) {
+  text.assign(1, text == "1" ? '0' : '1');
+  return true;
+}
+
+bool CGXCheckBox::OnChar(const CGXStyle& style, std::string& text, char typed, bool) {
+  return typed == ' ' && OnClick(style, text);
+}
+
+bool CGXComboBox::OnChoose(const CGXStyle& style, std::string& text, const std::string& choice) {
+  std::vector<std::string> choices = GXSplitChoices(style.GetChoiceList());
+  if (std::find(choices.begin(), choices.end(), choice) == choices.end()) return false;
+  text = choice;
+  return true;
+}
+
+bool CGXRadioButton::OnChoose(const CGXStyle& style, std::string& text, const std::string& choice) {
+  std::vector<std::string> choices = GXSplitChoices(style.GetChoiceList());
+  auto found = std::find(choices.begin(), choices.end(), choice);
+  if (found == choices.end()) return false;
+  text = std::to_string(found - choices.begin());
+  return true;
+}

@@ -71,7 +71,7 @@ TEST(RecordedGdiDrawing, AFontMadeFromTheCurrentOneKeepsItsEscapement) {
   DeleteObject(downward);
   EXPECT_EQ(GetObjectA(GetStockObject(BLACK_BRUSH), sizeof font, &font), 0) << "only fonts describe themselves";
 
-  const win32::GdiCall& text = win32::LastPaintOf(window).calls[1];
+  const win32::GdiCall text = win32::LastPaintOf(window).calls[1];
   EXPECT_EQ(text.text, "$1X");
   EXPECT_EQ(text.fontInfo.font.lfEscapement, -900);
   EXPECT_STREQ(text.fontInfo.font.lfFaceName, "Tahoma");

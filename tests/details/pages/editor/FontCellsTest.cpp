@@ -160,6 +160,20 @@ TEST_F(FontCellsTest, ALongStoredFaceIsCutToTheFontsFaceField) {
   }
 }
 
+// Values that end early leave the row partly read: what came before the
+// end is kept, the face and the cell stay as they were.
+TEST_F(FontCellsTest, ASettingWithTooFewValuesLeavesTheRowPartlyRead) {
+  kvtest::Set(installation_.Store(), "ROMAN", {"Arial", "Bold", "700", "128", "1", "0", "0"});
+  ASSERT_EQ(installation_.Values("ROMAN").size(), 7u);
+  grid_.LoadMappings();
+  const kvsettings::FontMapping& roman = *grid_.GetMapping(1);
+  EXPECT_EQ(roman.GetFaceName(), "Times");
+  EXPECT_EQ(Cell(2, 2), "Times");
+  EXPECT_EQ(roman.GetStyleName(), "Bold");
+  EXPECT_EQ(roman.GetWeight(), 700);
+  EXPECT_EQ(roman.GetCharSet(), 128);
+}
+
 TEST_F(FontCellsTest, TheDefaultShowsNothingAndALockedRowIsReadOnly) {
   EXPECT_EQ(Cell(1, 2), "") << "the registered default maps nothing";
   EXPECT_EQ(Cell(2, 2), "Times");

@@ -1,6 +1,7 @@
 #include "XmlText.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace kvconfig {
 
@@ -87,16 +88,16 @@ std::string Unescape(std::string_view text) {
 
 // The attribute of that name, else its escaped twin: one walk over the
 // node's attributes, with no name built.
-const xmlAttr* FindTextAttribute(const xmlNode* node, std::string_view attribute, bool& escaped) {
+const xmlAttr* FindTextAttribute(const xmlNode* node, const char* attribute, bool& escaped) {
   const xmlAttr* twin = nullptr;
   for (const xmlAttr* found = node->properties; found; found = found->next) {
-    const std::string_view name(reinterpret_cast<const char*>(found->name));
-    if (name == attribute) {
+    const char* name = reinterpret_cast<const char*>(found->name);
+    if (std::strcmp(name, attribute) == 0) {
       escaped = false;
       return found;
     }
-    if (!twin && name.size() == kEscapedPrefix.size() + attribute.size() && name.starts_with(kEscapedPrefix) &&
-        name.substr(kEscapedPrefix.size()) == attribute) {
+    if (!twin && std::strncmp(name, kEscapedPrefix.data(), kEscapedPrefix.size()) == 0 &&
+        std::strcmp(name + kEscapedPrefix.size(), attribute) == 0) {
       twin = found;
     }
   }
@@ -133,6 +134,16 @@ std::optional<std::string> TextAttribute(const xmlNode* node, const char* attrib
   auto text = RawText(node, found);
   if (text && escaped) return Unescape(*text);
   return text;
+}
+
+std::optional<std::string_view> PlainTextAttribute(const xmlNode* node, const char* attribute) {
+  bool escaped = false;
+  const xmlAttr* found = FindTextAttribute(node, attribute, escaped);
+  if (!found || escaped) return std::nullopt;
+  const xmlNode* value = found->children;
+  if (!value) return std::string_view();
+  if (value->type != XML_TEXT_NODE || value->next) return std::nullopt;
+  return std::string_view(reinterpret_cast<const char*>(value->content));
 }
 
 bool TextAttributeIs(const xmlNode* node, const char* attribute, std::string_view expected) {

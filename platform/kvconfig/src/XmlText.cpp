@@ -92,11 +92,13 @@ const xmlAttr* FindTextAttribute(const xmlNode* node, const char* attribute, boo
   const xmlAttr* twin = nullptr;
   for (const xmlAttr* found = node->properties; found; found = found->next) {
     const char* name = reinterpret_cast<const char*>(found->name);
-    if (std::strcmp(name, attribute) == 0) {
+    // First characters told apart before a call: names rarely share them.
+    if (name[0] == attribute[0] && std::strcmp(name, attribute) == 0) {
       escaped = false;
       return found;
     }
-    if (!twin && std::strncmp(name, kEscapedPrefix.data(), kEscapedPrefix.size()) == 0 &&
+    if (!twin && name[0] == kEscapedPrefix[0] &&
+        std::strncmp(name, kEscapedPrefix.data(), kEscapedPrefix.size()) == 0 &&
         std::strcmp(name + kEscapedPrefix.size(), attribute) == 0) {
       twin = found;
     }

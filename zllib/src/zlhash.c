@@ -78,7 +78,7 @@ static inline int sameText(const char *stored, const char *text)
 /* The link that points at the entry with the key, or at the chain's end.
  * Stored hashes are compared first, so the equality callback runs about
  * once per search; word keys need no callback at all. */
-static zlHashEntry **findLink(const zlHashTable *table, const void *key, uint32_t hash)
+static inline __attribute__((always_inline)) zlHashEntry **findLink(const zlHashTable *table, const void *key, uint32_t hash)
 {
     zlHashEntry **link = chainOf(table, hash);
     if (table->equal == zlHashWordEq) {

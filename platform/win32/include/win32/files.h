@@ -1,0 +1,23 @@
+#pragma once
+// File attributes, the current directory and the C runtime's path split.
+#include <win32/types.h>
+
+constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFF;
+constexpr DWORD FILE_ATTRIBUTE_READONLY = 0x01;
+constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;
+constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
+constexpr int MAX_PATH = 260;
+constexpr int _MAX_DRIVE = 3;
+constexpr int _MAX_DIR = 256;
+constexpr int _MAX_FNAME = 256;
+constexpr int _MAX_EXT = 256;
+
+DWORD GetFileAttributesA(LPCSTR path);
+// The length written (without NUL), or the size needed when it does not fit.
+DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer);
+BOOL SetCurrentDirectoryA(LPCSTR path);
+
+// The drive ("X:"), the directory (up to its last separator), the file name
+// and the extension (with its dot) of a path; any output may be null.
+void _splitpath(const char* path, char* drive, char* dir, char* fname, char* ext);
+void _makepath(char* path, const char* drive, const char* dir, const char* fname, const char* ext);

@@ -117,4 +117,63 @@ TEST(StaticControl, ShowsTheIconItIsGiven) {
   DestroyWindow(icon);
 }
 
+int BrowseCallback(HWND browser, UINT message, LPARAM parameter, LPARAM data) {
+  auto* seen = reinterpret_cast<std::vector<std::string>*>(data);
+  if (message == BFFM_INITIALIZED) {
+    SendMessageA(browser, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>("C:\\start"));
+    SendMessageA(browser, BFFM_SETEXPANDED, TRUE, reinterpret_cast<LPARAM>(L"C:\\start"));
+    SetWindowTextA(browser, "Pick");
+  }
+  if (message == BFFM_SELCHANGED) {
+    char path[MAX_PATH];
+    SHGetPathFromIDListA(reinterpret_cast<LPCITEMIDLIST>(parameter), path);
+    seen->push_back(path);
+    SetWindowTextA(GetDlgItem(browser, IDC_BROWSE_STATUS), (std::string("at ") + path).c_str());
+  }
+  return 0;
+}
+
+TEST(FolderBrowser, TheUserSelectsFoldersReadsTheStatusAndChooses) {
+  std::vector<std::string> seen;
+  std::vector<std::string> statuses;
+  win32::ScriptedDriver user;
+  user.AnswerFolderDialog([&](win32::FolderBrowser& browser) {
+    EXPECT_EQ(browser.Caption(), "Pick");
+    EXPECT_EQ(browser.Selection(), "C:\\start");
+    EXPECT_EQ(browser.Expanded(), "C:\\start");
+    browser.Select("C:\\one");
+    statuses.push_back(browser.StatusText());
+    browser.Select("C:\\two");
+    statuses.push_back(browser.StatusText());
+    return true;
+  });
+  win32::ScopedUiDriver installed(user);
+  BROWSEINFOA info;
+  info.lpszTitle = "Title";
+  info.ulFlags = 0x345;
+  info.lpfn = BrowseCallback;
+  info.lParam = reinterpret_cast<LPARAM>(&seen);
+  std::size_t windows = win32::LiveWindowCount();
+  LPITEMIDLIST chosen = SHBrowseForFolderA(&info);
+  EXPECT_EQ(win32::LiveWindowCount(), windows) << "the browser's window is gone";
+  ASSERT_NE(chosen, nullptr);
+  char path[MAX_PATH];
+  ASSERT_TRUE(SHGetPathFromIDListA(chosen, path));
+  EXPECT_STREQ(path, "C:\\two");
+  EXPECT_EQ(seen, (std::vector<std::string>{"C:\\one", "C:\\two"}));
+  EXPECT_EQ(statuses, (std::vector<std::string>{"at C:\\one", "at C:\\two"}));
+  ASSERT_EQ(user.FolderDialogs().size(), 1u);
+  EXPECT_EQ(user.FolderDialogs()[0].title, "Title");
+  EXPECT_EQ(user.FolderDialogs()[0].flags, 0x345u);
+  IMalloc* allocator = nullptr;
+  ASSERT_EQ(SHGetMalloc(&allocator), S_OK);
+  allocator->Free(chosen);
+  allocator->Release();
+}
+
+TEST(FolderBrowser, WithNobodyToChooseItIsCancelled) {
+  BROWSEINFOA info;
+  EXPECT_EQ(SHBrowseForFolderA(&info), nullptr);
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include <win32/profile.h>
 #include <win32/registry.h>
 #include <win32/resources.h>
+#include <win32/shlobj.h>
 #include <win32/shlwapi.h>
 #include <win32/styles.h>
 #include <win32/sync.h>

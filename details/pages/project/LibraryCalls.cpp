@@ -1,6 +1,6 @@
 #include "pages/project/LibraryCalls.h"
 
-#include <pathmap/LocationMap.h>
+#include <kvpathmap/PathMap.h>
 #include <win32/files.h>
 #include <zllib/zlerr.h>
 #include <zllib/zlexc.h>

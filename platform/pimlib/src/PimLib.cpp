@@ -49,7 +49,11 @@ bool Exists(const std::string& folder, const char* name, bool directory) {
 }  // namespace
 
 PIMString& PIMString::ConvertEnvironmentVariables(int) {
-  text_ = win32::ExpandEnvironmentText(text_);
+  DWORD size = ExpandEnvironmentStringsA(text_.c_str(), nullptr, 0);
+  std::string expanded(size, '\0');
+  ExpandEnvironmentStringsA(text_.c_str(), expanded.data(), size);
+  expanded.resize(size ? size - 1 : 0);
+  text_ = expanded;
   return *this;
 }
 

@@ -1,41 +1,54 @@
 #include <win32/environment.h>
+#include <win32/paths.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
-namespace win32 {
-std::string ExpandEnvironmentText(const std::string& source) {
+namespace {
+
+std::string Expand(const char* source) {
   std::string result;
-  std::size_t at = 0;
-  for (;;) {
-    std::size_t open = source.find('%', at);
-    std::size_t close = open == std::string::npos ? open : source.find('%', open + 1);
-    if (close == std::string::npos) break;
-    result.append(source, at, open - at);
-    const char* value = close > open + 1 ? std::getenv(source.substr(open + 1, close - open - 1).c_str()) : nullptr;
-    if (value) {
+  for (const char* p = source; *p;) {
+    const char* close = *p == '%' ? std::strchr(p + 1, '%') : nullptr;
+    const char* value = close ? std::getenv(std::string(p + 1, close).c_str()) : nullptr;
+    if (close && close > p + 1 && value) {
       result += value;
-      at = close + 1;
+      p = close + 1;
     } else {
-      // The closing "%" may open the next reference.
-      result += '%';
-      at = open + 1;
+      result += *p++;
     }
   }
-  return result + source.substr(at);
+  return result;
 }
-}  // namespace win32
 
-DWORD ExpandEnvironmentStringsA(LPCSTR source, LPSTR buffer, DWORD size) {
-  if (!source) return 0;
-  std::string expanded = win32::ExpandEnvironmentText(source);
-  auto needed = static_cast<DWORD>(expanded.size() + 1);
-  if (buffer && size > 0) {
-    if (needed <= size) {
-      std::memcpy(buffer, expanded.c_str(), needed);
-    } else {
-      buffer[0] = '\0';
-    }
+// Copies text with its NUL when it fits; the Win32 answer either way.
+DWORD CopyOut(const std::string& text, LPSTR buffer, DWORD size, bool countNulOnSuccess) {
+  DWORD needed = static_cast<DWORD>(text.size() + 1);
+  if (!buffer || needed > size) return needed;
+  std::memcpy(buffer, text.c_str(), needed);
+  return countNulOnSuccess ? needed : needed - 1;
+}
+
+}  // namespace
+
+DWORD ExpandEnvironmentStringsA(LPCSTR source, LPSTR destination, DWORD size) {
+  return CopyOut(Expand(source ? source : ""), destination, size, true);
+}
+
+DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer) {
+  std::vector<char> directory(256);
+  while (!::getcwd(directory.data(), directory.size())) {
+    if (errno != ERANGE) return 0;
+    directory.resize(directory.size() * 2);
   }
-  return needed;
+  return CopyOut(directory.data(), buffer, size, false);
+}
+
+BOOL SetCurrentDirectoryA(LPCSTR path) {
+  return path && *path && ::chdir(win32::MapPath(path).c_str()) == 0 ? TRUE : FALSE;
 }

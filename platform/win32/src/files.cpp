@@ -2,7 +2,6 @@
 #include <win32/paths.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,18 +15,6 @@ DWORD GetFileAttributesA(LPCSTR path) {
   if (S_ISDIR(info.st_mode)) return FILE_ATTRIBUTE_DIRECTORY;
   return (info.st_mode & 0222) ? FILE_ATTRIBUTE_NORMAL : FILE_ATTRIBUTE_READONLY;
 }
-
-DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer) {
-  char* current = getcwd(nullptr, 0);
-  if (!current) return 0;
-  std::string text = current;
-  free(current);
-  if (!buffer || size <= text.size()) return static_cast<DWORD>(text.size() + 1);
-  std::memcpy(buffer, text.c_str(), text.size() + 1);
-  return static_cast<DWORD>(text.size());
-}
-
-BOOL SetCurrentDirectoryA(LPCSTR path) { return path && chdir(win32::MapPath(path).c_str()) == 0 ? TRUE : FALSE; }
 
 namespace {
 void Put(char* out, const std::string& text, std::size_t limit) {

@@ -1,5 +1,6 @@
 #pragma once
-// File attributes, the current directory and the C runtime's path split.
+// File attributes and the C runtime's path split (the current directory is
+// in win32/environment.h).
 #include <win32/types.h>
 
 constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFF;
@@ -13,9 +14,6 @@ constexpr int _MAX_FNAME = 256;
 constexpr int _MAX_EXT = 256;
 
 DWORD GetFileAttributesA(LPCSTR path);
-// The length written (without NUL), or the size needed when it does not fit.
-DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer);
-BOOL SetCurrentDirectoryA(LPCSTR path);
 
 // The drive ("X:"), the directory (up to its last separator), the file name
 // and the extension (with its dot) of a path; any output may be null.

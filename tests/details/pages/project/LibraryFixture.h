@@ -2,7 +2,7 @@
 // A real library tree in a scratch folder, and a stand-in for the Library
 // dialog's window: its Path and Alias fields, its type box and OK button.
 #include <gtest/gtest.h>
-#include <pathmap/LocationMap.h>
+#include <kvpathmap/PathMap.h>
 #include <pimlib/PimLib.h>
 #include <win32/windows.h>
 
@@ -35,11 +35,11 @@ class LibraryTree {
     std::ofstream(dir_.path() / "cfg" / "lib.cfg") << "# library\n   alias core  \nalias other\n";
     dir_.MakeDir("my  lib ");
     pimlib::Reset();
-    pathmap::Reset();
+    kvpathmap::ClearLocations();
   }
   ~LibraryTree() {
     pimlib::Reset();
-    pathmap::Reset();
+    kvpathmap::ClearLocations();
   }
 
   std::string Path(const std::string& name) const { return (dir_.path() / name).string(); }

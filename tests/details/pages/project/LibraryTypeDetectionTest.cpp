@@ -60,7 +60,7 @@ TEST(LibraryTypeDetectionOf, AnEmptyPathClearsTheIconAndLeavesTheRest) {
 
 TEST(LibraryTypeDetectionOf, SoftNamesAndVariablesAreResolvedFirst) {
   kvtest::LibraryTree tree;
-  pathmap::SetLocation("LIBS", tree.Root());
+  kvpathmap::DefineLocation("LIBS", tree.Root());
   EXPECT_EQ(DetectLibraryType("$LIBS/mega", 1).type, 3);
   kvtest::ScopedEnv variable("KV_TEST_LIBRARIES", tree.Root());
   EXPECT_EQ(DetectLibraryType("%KV_TEST_LIBRARIES%/mega", 1).type, 3);

@@ -23,14 +23,9 @@ struct KernelObject {
   int priority = THREAD_PRIORITY_NORMAL;
   DWORD exitCode = STILL_ACTIVE;
 
+  // A thread whose handle was never closed goes on alone.
   ~KernelObject() {
-    if (!thread.joinable()) return;
-    // A finished thread is joined; one still running (or ending here) goes on alone.
-    if (signaled && thread.get_id() != std::this_thread::get_id()) {
-      thread.join();
-    } else {
-      thread.detach();
-    }
+    if (thread.joinable()) thread.detach();
   }
 };
 
@@ -212,13 +207,22 @@ DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll
 }
 
 BOOL CloseHandle(HANDLE handle) {
-  ObjectPtr doomed;
-  std::lock_guard lock(win32::SystemMutex());
-  auto& objects = win32::Objects().objects;
-  auto it = objects.find(handle);
-  if (it == objects.end()) return FALSE;
-  doomed = std::move(it->second);
-  objects.erase(it);
+  std::thread finished;
+  {
+    std::lock_guard lock(win32::SystemMutex());
+    auto& objects = win32::Objects().objects;
+    auto it = objects.find(handle);
+    if (it == objects.end()) return FALSE;
+    // A finished thread is joined; one still running goes on alone.
+    std::thread& thread = it->second->thread;
+    if (thread.joinable() && it->second->signaled) {
+      finished = std::move(thread);
+    } else if (thread.joinable()) {
+      thread.detach();
+    }
+    objects.erase(it);
+  }
+  if (finished.joinable()) finished.join();
   return TRUE;
 }
 

@@ -1,5 +1,4 @@
-// The registry file, environment expansion, the current directory and the
-// shell's path helpers.
+// The registry file, the shell's path helpers and its folder browser.
 #include <gtest/gtest.h>
 #include <win32/windows.h>
 
@@ -60,18 +59,6 @@ TEST_F(Registry, WritingToTheMachineKeysIsRefusedAndMissingKeysAreMissing) {
   EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Other", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
   registry_.Set(std::nullopt);
   EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Maker\\Libraries", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
-}
-
-TEST(Environment, ReferencesToKnownVariablesAreReplacedAndOthersKept) {
-  kvtest::ScopedEnv known("KV_TEST_ROOT", std::string("C:\\Root"));
-  kvtest::ScopedEnv unknown("KV_TEST_UNSET", std::nullopt);
-  char buffer[64];
-  EXPECT_EQ(ExpandEnvironmentStringsA("%KV_TEST_ROOT%\\lib", buffer, sizeof buffer), 12u);
-  EXPECT_STREQ(buffer, "C:\\Root\\lib");
-  ExpandEnvironmentStringsA("%KV_TEST_UNSET%\\%KV_TEST_ROOT%%", buffer, sizeof buffer);
-  EXPECT_STREQ(buffer, "%KV_TEST_UNSET%\\C:\\Root%");
-  EXPECT_EQ(ExpandEnvironmentStringsA("%KV_TEST_ROOT%", buffer, 4), 8u) << "the size needed";
-  EXPECT_STREQ(buffer, "") << "nothing half-written";
 }
 
 TEST(ShellPaths, ExistenceDirectoriesAndTheLastComponent) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LibraryFixture.h"
+#include "pages/project/LibraryCalls.h"
 #include "pages/project/LibraryPathWatcher.h"
 #include "pages/project/LibraryTypeDetector.h"
 
@@ -105,7 +106,11 @@ TEST_F(LibraryPathWatcherTest, WhatTheUserTypesArrivesOnTheDialogsThreadWithType
   ASSERT_NE(declared, nullptr);
   EXPECT_EQ(declared->result.foundAlias, "core");
 
-  pimlib::SetAlias(tree_.Path("mega"), "hostname");
+  {
+    // The host's table changes only while nobody is inside the library.
+    auto lock = kvsettings::LockLibraryCalls();
+    pimlib::SetAlias(tree_.Path("mega"), "hostname");
+  }
   dialog.Type(tree_.Path("mega"));
   const Arrived* mega = ProposalFor("mega");
   ASSERT_NE(mega, nullptr);
@@ -151,11 +156,13 @@ TEST_F(LibraryPathWatcherTest, TheDialogClosedWhileTheWatcherRunsEndsItsWork) {
   dialog->Type(tree_.Path("writeable"));
   ASSERT_NE(ProposalFor("writeable"), nullptr);
   dialog->Type(tree_.Path("mega"));
+  HWND closed = dialog->handle();
   dialog->Close();
   std::size_t handled = gArrived.size();
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
   watcher.Stop();
+  MSG msg;
+  EXPECT_FALSE(PeekMessageA(&msg, closed, 0, 0, PM_NOREMOVE)) << "what the closed dialog never handled is freed";
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
   EXPECT_EQ(gArrived.size(), handled) << "nothing reaches a closed dialog";
 }
 

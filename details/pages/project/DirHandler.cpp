@@ -1,5 +1,6 @@
 #include "pages/project/DirHandler.h"
 
+#include <win32/environment.h>
 #include <win32/files.h>
 
 #include <string>

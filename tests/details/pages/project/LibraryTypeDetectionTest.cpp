@@ -3,6 +3,7 @@
 #include <zllib/zlexc.h>
 
 #include <cstdlib>
+#include <ostream>
 
 #include "LibraryFixture.h"
 #include "pages/project/LibraryAlias.h"
@@ -22,6 +23,8 @@ struct DetectionCase {
   int type;  // the type named, 0 for none
   int icon;
 };
+
+void PrintTo(const DetectionCase& c, std::ostream* out) { *out << c.folder << " shown as type " << c.currentType; }
 
 class LibraryTypeDetection : public ::testing::TestWithParam<DetectionCase> {
  protected:

@@ -2,6 +2,8 @@
 
 #include <kvpathmap/PathMap.h>
 
+using kvproject::ProjectData;
+
 SampleProject::SampleProject(const std::string& projectPath) : project_(projectPath, {"TOP", "CPU_CORE"}) {
   const std::string folder = projectPath.substr(0, projectPath.find_last_of('/') + 1);
   project_.fixedFunctions = {"GND", "VCC"};
@@ -13,11 +15,15 @@ SampleProject::SampleProject(const std::string& projectPath) : project_(projectP
                             {{"DesignInfo", "BorderSymbols"}, "borders.ini"},
                             {{"DesignInfo", "Bus_Contents"}, "buses.ini"},
                             {{"DesignInfo", "PropertyDefinitions"}, "%QMB_HOME%\\standard\\netlist.prp"}};
-  project_.topLevels["TOP"] = {.block = "top_block",
-                               .searchPathScheme = "(Default)",
-                               .symbolPartitions = {"analog", "digital"},
-                               .conflictResolution = "FE"};
-  project_.topLevels["CPU_CORE"] = {.block = "cpu", .searchPathScheme = "{Local to Project}", .noBackAnnotation = true};
+  ProjectData::TopLevel& top = project_.topLevels["TOP"];
+  top.block = "top_block";
+  top.searchPathScheme = "(Default)";
+  top.symbolPartitions = {"analog", "digital"};
+  top.conflictResolution = "FE";
+  ProjectData::TopLevel& core = project_.topLevels["CPU_CORE"];
+  core.block = "cpu";
+  core.searchPathScheme = "{Local to Project}";
+  core.noBackAnnotation = true;
 
   // One custom sheet size, with its own symbol for the first sheet.
   borderSymbols_.GetSheets() = {{"22x17SHEET", "border_22x17"}, {"22x17SHEET1", "border_22x17_first"}};

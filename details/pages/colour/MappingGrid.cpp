@@ -160,13 +160,16 @@ CMappingRow* CMappingGrid::GetRowByKey(const std::string& key) const {
   return found == rowsByKey_.end() ? nullptr : found->second;
 }
 
+// The rows read their styles and widths from the cells, so an edit still in
+// the current cell is committed first.
 void CMappingGrid::StoreRows() {
+  TransferCurrentCell();
   colorButton_->StoreIfActive();
   for (auto& [key, row] : rowsByKey_) row->Store();
 }
 
 bool CMappingGrid::ValidateRows() {
-  bool valid = true;
+  bool valid = TransferCurrentCell() != FALSE;
   for (auto& [key, row] : rowsByKey_) valid = row->Validate() && valid;
   return valid;
 }

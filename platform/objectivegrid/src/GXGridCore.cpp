@@ -264,13 +264,19 @@ BOOL CGXGridCore::HitTest(POINT point, ROWCOL& row, ROWCOL& col) const {
   return TRUE;
 }
 
+// The current cell comes last, so a control that lays its one window over
+// the current cell leaves it there.
 void CGXGridCore::DrawCells(CDC* dc) {
+  auto draw = [&](ROWCOL row, ROWCOL col) {
+    GetControl(row, col)->Draw(dc, CalcRectFromRowCol(row, col), row, col, LookupStyleRowCol(row, col),
+                               &standardStyle_);
+  };
   for (ROWCOL row = 0; row <= rowCount_; ++row) {
     for (ROWCOL col = 0; col <= colCount_; ++col) {
-      CGXStyle style = LookupStyleRowCol(row, col);
-      GetControl(row, col)->Draw(dc, CalcRectFromRowCol(row, col), row, col, style, &standardStyle_);
+      if (!current_ || *current_ != std::make_pair(row, col)) draw(row, col);
     }
   }
+  if (current_) draw(current_->first, current_->second);
 }
 
 BOOL CGXGridCore::OnLButtonClickedRowCol(ROWCOL, ROWCOL, UINT, POINT) { return FALSE; }

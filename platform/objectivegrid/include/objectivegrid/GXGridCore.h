@@ -129,7 +129,8 @@ class CGXGridCore {
   RECT CalcRectFromRowCol(ROWCOL row, ROWCOL col) const;
   BOOL HitTest(POINT point, ROWCOL& row, ROWCOL& col) const;
 
-  // Has every cell drawn by its control (the grid's paint).
+  // Has every cell drawn by its control (the grid's paint), the current
+  // cell last.
   void DrawCells(CDC* dc);
 
   // Told of a left click on a cell, after the cell became current and its

@@ -180,6 +180,12 @@ CMappingRow::LoadedValues CMappingRow::BeginLoad() {
   return loaded;
 }
 
+void CMappingRow::LoadColour(const LoadedValues& loaded, std::size_t index, ROWCOL shownIn, ROWCOL blank) {
+  colour_ = static_cast<int>(ParseColorText(loaded.values[index]));
+  ColorCell(shownIn, static_cast<COLORREF>(colour_), loaded.Locked(index));
+  BlankCell(blank);
+}
+
 void CMappingRow::LoadStyle(const LoadedValues& loaded, std::size_t index, ROWCOL col, int& member) {
   if (member == -1) {
     BlankCell(col);
@@ -193,9 +199,7 @@ void CMappingRow::Load() {
   LoadedValues loaded = BeginLoad();
   assert(loaded.values.size() == loaded.readonly.size() && "configuration.size() == readonly.size()");
   if (!loaded.Has(2)) return;
-  colour_ = static_cast<int>(ParseColorText(loaded.values[2]));
-  ColorCell(kColorCol, static_cast<COLORREF>(colour_), loaded.Locked(2));
-  BlankCell(kTextCol);
+  LoadColour(loaded, 2, kColorCol, kTextCol);
   if (!loaded.Has(3)) return;
   LoadStyle(loaded, 3, kFillStyleCol, fillStyle_);
   LoadStyle(loaded, 3, kFontCol, font_);

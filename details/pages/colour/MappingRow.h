@@ -88,6 +88,9 @@ class CMappingRow {
     bool Locked(std::size_t index) const { return index < readonly.size() && readonly[index]; }
   };
   LoadedValues BeginLoad();
+  // The colour from value `index`, shown in `shownIn`; `blank` is the other
+  // colour column.
+  void LoadColour(const LoadedValues& loaded, std::size_t index, ROWCOL shownIn, ROWCOL blank);
   // A used style column from value `index`, otherwise a blank cell.
   void LoadStyle(const LoadedValues& loaded, std::size_t index, ROWCOL col, int& member);
 

@@ -1,15 +1,11 @@
 #include "pages/colour/MappingRowLayer.h"
 
-#include "pages/colour/ColorText.h"
-
 namespace kvsettings {
 
 void CMappingRowLayer::Load() {
   LoadedValues loaded = BeginLoad();
   if (!loaded.Has(0)) return;
-  colour_ = static_cast<int>(ParseColorText(loaded.values[0]));
-  ColorCell(kColorCol, static_cast<COLORREF>(colour_), loaded.Locked(0));
-  BlankCell(kTextCol);
+  LoadColour(loaded, 0, kColorCol, kTextCol);
   if (!loaded.Has(1)) return;
   LoadStyle(loaded, 1, kFillStyleCol, fillStyle_);
   BlankCell(kFontCol);

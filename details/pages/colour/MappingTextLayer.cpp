@@ -14,9 +14,7 @@ void CMappingTextLayer::SetColor(int color) {
 void CMappingTextLayer::Load() {
   LoadedValues loaded = BeginLoad();
   if (!loaded.Has(2)) return;
-  colour_ = static_cast<int>(ParseColorText(loaded.values[2]));
-  ColorCell(kTextCol, static_cast<COLORREF>(colour_), loaded.Locked(2));
-  BlankCell(kColorCol);
+  LoadColour(loaded, 2, kTextCol, kColorCol);
   if (!loaded.Has(3)) return;
   LoadStyle(loaded, 3, kFillStyleCol, fillStyle_);
   LoadStyle(loaded, 3, kFontCol, font_);

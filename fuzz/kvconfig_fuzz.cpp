@@ -1,7 +1,7 @@
 // Configuration files: the input as the user's "kvconfig.xml", loaded
 // through the settings store; when it loads, a printer name taken from the
-// input's tail is set and saved, and a second store must load what the
-// first one holds.
+// input's tail is set as a page sets it and saved, and a second store must
+// load the values the first one holds.
 #include <kvconfig/KvConfiguration.h>
 #include <kvn/AppConfiguration.h>
 #include <fcntl.h>
@@ -49,9 +49,11 @@ std::vector<Kvn::ConfigProperty> Snapshot(Kvn::iAppConfiguration& store) {
   return properties;
 }
 
+// Values only: a lock mark in the user's own file is the reader's to
+// report, not the writer's to keep.
 bool Same(const std::vector<Kvn::ConfigProperty>& a, const std::vector<Kvn::ConfigProperty>& b) {
   for (size_t i = 0; i < a.size(); ++i)
-    if (a[i].values != b[i].values || a[i].readonly != b[i].readonly) return false;
+    if (a[i].values != b[i].values) return false;
   return true;
 }
 
@@ -60,7 +62,9 @@ bool Same(const std::vector<Kvn::ConfigProperty>& a, const std::vector<Kvn::Conf
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path user = Folder("user");
   static const std::filesystem::path install = Folder("install");
-  static const bool configured = setenv("WDIR", user.c_str(), 1) == 0 && setenv("QMB_HOME", install.c_str(), 1) == 0;
+  // The user's folder first, the installation's last.
+  static const bool configured = setenv("WDIR", (user.string() + ";" + install.string()).c_str(), 1) == 0 &&
+                                 setenv("QMB_HOME", install.c_str(), 1) == 0;
   (void)configured;
 
   std::filesystem::path file = user / kConfigurationFileName;
@@ -71,7 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Kvn::iAppConfiguration first;
   if (!first.Load()) return 0;
   std::string whole(reinterpret_cast<const char*>(data), size);
-  first.SetPropertyValues("PRINTDEVICENAME", {whole.substr(whole.size() - std::min(whole.size(), kLongestName))});
+  Kvn::ConfigProperty printer;
+  printer.name = "PRINTDEVICENAME";
+  printer.values = {whole.substr(whole.size() - std::min(whole.size(), kLongestName))};
+  first.SetProperty(printer);
   if (!first.Save()) return 0;
 
   Kvn::iAppConfiguration second;

@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!WritePrivateProfileStringA(section.c_str(), kKey, value.c_str(), path.c_str())) return 0;
   if (Read(section.c_str(), kKey, path) != value) std::abort();
   Values after = Everything(path);
-  for (const auto& [where, text] : before)
-    if (strcasecmp(where.second.c_str(), kKey) != 0 && after[where] != text) std::abort();
+  for (const auto& [where, held] : before)
+    if (strcasecmp(where.second.c_str(), kKey) != 0 && after[where] != held) std::abort();
   return 0;
 }

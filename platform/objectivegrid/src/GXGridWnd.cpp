@@ -2,6 +2,12 @@
 
 IMPLEMENT_DYNAMIC(CGXGridWnd, CWnd)
 
+BEGIN_MESSAGE_MAP(CGXGridWnd, CWnd)
+  ON_WM_LBUTTONDOWN()
+  ON_WM_LBUTTONUP()
+  ON_WM_KEYDOWN()
+END_MESSAGE_MAP()
+
 void CGXGridWnd::Initialize() {
   if (initialized_) return;
   initialized_ = true;
@@ -12,19 +18,15 @@ LRESULT CGXGridWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_GETDLGCODE:
       return DLGC_WANTALLKEYS;
-    case WM_LBUTTONDOWN: {
-      POINT point;
-      point.x = static_cast<short>(LOWORD(static_cast<DWORD_PTR>(lParam)));
-      point.y = static_cast<short>(HIWORD(static_cast<DWORD_PTR>(lParam)));
-      UserClick(point, static_cast<UINT>(wParam));
-      return 0;
-    }
     case WM_CHAR:  // answers whether the cell took the character
       return UserChar(static_cast<char>(wParam));
-    case WM_KEYDOWN:
-      ProcessKeys(static_cast<UINT>(wParam));
-      return 0;
     default:
       return CWnd::WindowProc(message, wParam, lParam);
   }
 }
+
+void CGXGridWnd::OnLButtonDown(UINT flags, POINT point) { UserButtonDown(point, flags); }
+
+void CGXGridWnd::OnLButtonUp(UINT flags, POINT point) { UserButtonUp(point, flags); }
+
+void CGXGridWnd::OnKeyDown(UINT key, UINT, UINT) { ProcessKeys(key); }

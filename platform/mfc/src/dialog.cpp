@@ -61,6 +61,14 @@ bool ParseFloat(std::string text, float& value) {
 
 }  // namespace
 
+void DDX_Text(CDataExchange* dx, int id, CString& value) {
+  HWND edit = dx->PrepareEditCtrl(id);
+  if (dx->m_bSaveAndValidate)
+    value = win32::GetWindowTextString(edit).c_str();
+  else
+    SetWindowTextA(edit, value);
+}
+
 void DDX_Text(CDataExchange* dx, int id, float& value) {
   HWND edit = dx->PrepareEditCtrl(id);
   if (!dx->m_bSaveAndValidate) {

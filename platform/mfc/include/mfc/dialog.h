@@ -31,6 +31,8 @@ void DDX_Control(CDataExchange* dx, int id, CWnd& control);
 // shows the text itself. Saving takes the box's text.
 void DDX_CBString(CDataExchange* dx, int id, CString& value);
 
+// A text field: loading shows the text, saving takes the field's text.
+void DDX_Text(CDataExchange* dx, int id, CString& value);
 // A number field. Loading shows the value with the digits a float keeps;
 // saving reads the field's whole text (blanks around it allowed) as a
 // decimal number and refuses anything else with "Please enter a number.".

@@ -4,6 +4,7 @@
 #include <kvproject/SymbolAttributeReader.h>
 #include <kvproject/SymbolSource.h>
 #include <kvreusedialogs/CentralLibraryDialog.h>
+#include <objectivegrid/GXGridWnd.h>
 #include <objectivegrid/GridUser.h>
 
 #include <functional>
@@ -55,7 +56,9 @@ class BordersPageTest : public ::testing::Test {
   int Run(const std::vector<Step>& steps) {
     user_.Then([](HWND modal) { ASSERT_TRUE(Select(modal, "Borders")); });
     for (const Step& step : steps) user_.Then(step);
-    return installation_.Run(user_);
+    int result = installation_.Run(user_);
+    EXPECT_TRUE(user_.Finished()) << "every step was taken";
+    return result;
   }
 
   const Sheets* SavedSheets() {
@@ -188,6 +191,7 @@ TEST_F(BordersPageTest, ACustomSizeInTheUsersUnitBecomesASheetIdInMils) {
           Press(modal, IDOK);
         });
     installation_.Run(user);
+    EXPECT_TRUE(user.Finished());
     EXPECT_EQ(units, std::string(c.unit) + " " + c.unit);
     EXPECT_EQ(MessageTexts(user), Texts{"Please enter a number between 1 and 10000."}) << c.unit;
     EXPECT_EQ(store_.GetSheets(), (Sheets{{std::string(c.sheetId) + "1", "lib:kept.sym"}}));

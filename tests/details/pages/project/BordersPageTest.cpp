@@ -4,8 +4,10 @@
 #include <kvproject/SymbolAttributeReader.h>
 #include <kvproject/SymbolSource.h>
 #include <kvreusedialogs/CentralLibraryDialog.h>
+#include <kvsettings/Exports.h>
 #include <objectivegrid/GXGridWnd.h>
 #include <objectivegrid/GridUser.h>
+#include <win32/resources.h>
 
 #include <functional>
 #include <map>
@@ -279,6 +281,38 @@ TEST_F(BordersPageTest, CancelPutsBackThePropertiesButTheLeaveQuestionStillComes
   EXPECT_EQ(user_.MessageBoxes()[0].caption, "Borders");
   EXPECT_EQ(store_.GetAttributes(), (Attributes{{"COMPANY", "Acme"}})) << "the settings' Cancel puts it back";
   EXPECT_EQ(SavedSheets(), nullptr);
+}
+
+}  // namespace
+}  // namespace pages_test
+
+namespace pages_test {
+namespace {
+
+// The page's dialogs and its grid's menu in both languages, with the same
+// controls and commands.
+TEST(BordersTemplates, TheJapaneseDialogsAndMenuHaveTheEnglishOnesIds) {
+  HINSTANCE library = win32::ModuleOf(reinterpret_cast<const void*>(&toplevelsettings::getTopLevelSettingsProvider));
+  const auto ids = [](const win32::DialogTemplate* dialog) {
+    std::vector<int> found;
+    for (const win32::DialogItemTemplate& item : dialog->items) found.push_back(item.id);
+    return found;
+  };
+  for (UINT id : {IDD_BORDERS, IDD_NEW_SIZE, IDD_BORDER_PROPERTIES, IDD_NEW_PROPERTY}) {
+    const win32::DialogTemplate* english = win32::FindDialogTemplate(library, id, kEnglish);
+    const win32::DialogTemplate* japanese = win32::FindDialogTemplate(library, id, kJapanese);
+    ASSERT_NE(english, nullptr) << id;
+    ASSERT_NE(japanese, nullptr) << id;
+    EXPECT_EQ(ids(english), ids(japanese)) << id;
+    EXPECT_EQ(english->caption.empty(), japanese->caption.empty()) << id;
+  }
+  const win32::MenuResource* english = win32::FindMenuResource(library, IDR_BORDER_SYMBOL_MENU, kEnglish);
+  const win32::MenuResource* japanese = win32::FindMenuResource(library, IDR_BORDER_SYMBOL_MENU, kJapanese);
+  ASSERT_NE(english, nullptr);
+  ASSERT_NE(japanese, nullptr);
+  EXPECT_EQ(english->items.at(0).items.at(0).id, ID_DELETE_BORDER_SYMBOL);
+  EXPECT_EQ(japanese->items.at(0).items.at(0).id, ID_DELETE_BORDER_SYMBOL);
+  EXPECT_EQ(japanese->items.at(0).items.at(0).text, "削除");
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 // dialog closes; Cancel puts back the properties of the last apply.
 #include <kvsettings/BorderSymbolsStore.h>
 
+#include <memory>
+
 #include "pages/editor/EditorPage.h"
 #include "pages/project/BordersGrid.h"
 

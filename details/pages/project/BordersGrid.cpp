@@ -147,10 +147,11 @@ void CBordersGrid::OnRButtonDown(UINT flags, POINT point) {
   if (!HitTest(point, row, col) || col <= kLabelColumn) return;
   SetCurrentCell(row, col);
   CMenu menu;
-  if (!menu.LoadMenu(IDR_BORDER_SYMBOL_MENU)) return;
+  CMenu* popup = menu.LoadMenu(IDR_BORDER_SYMBOL_MENU) ? menu.GetSubMenu(0) : nullptr;
+  if (!popup) return;
   POINT screen = point;
   ClientToScreen(&screen);
-  menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
+  popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
 }
 
 void CBordersGrid::OnKeyUp(UINT key, UINT repeats, UINT flags) {

@@ -133,3 +133,16 @@
 // The Global Nets page.
 #define IDD_GLOBAL_NETS 141
 #define IDC_GLOBAL_NETS_GRID 1165
+// The previews of the colour pages: the ICT objects' images, twenty by
+// sixteen pixels side by side, magenta transparent.
+#define IDB_ICT_OBJECTS 1008
+// The Color Schemes page.
+#define IDD_COLOR_SCHEMES 137
+#define IDC_COLORS_GRID 1172
+#define IDC_EXPORT_SCHEME 1173
+#define IDC_IMPORT_SCHEME 1174
+#define IDC_SCHEME_COMBO 1198
+#define IDC_COLOR_PREVIEW 1072
+#define IDC_SCREEN_COLORS 1195
+#define IDC_PRINTER_COLORS 1196
+#define IDS_SCHEME_FILE_UNWRITABLE 24103

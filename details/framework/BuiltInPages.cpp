@@ -3,6 +3,7 @@
 #include <kvsettings/Factory.h>
 
 #include "framework/EmptyDialog.h"
+#include "pages/colour/ColorDialog.h"
 #include "pages/editor/DisplayDialog.h"
 #include "pages/editor/FixedFunctionsDialog.h"
 #include "pages/editor/GeneralDialog.h"
@@ -41,6 +42,7 @@ const BuiltInPage kBuiltInPages[] = {
     {"Empty", Needs::Nothing, &CFactory::registerPage<CEmptyDialog>},
     {"Fixed Functions", Needs::Project, &CFactory::registerPage<CFixedFunctionsDialog>},
     {"Display", Needs::Nothing, &CFactory::registerPage<CDisplayDialog>},
+    {"Color Schemes", Needs::Nothing, &CFactory::registerPage<CColorDialog>},
 };
 
 }  // namespace

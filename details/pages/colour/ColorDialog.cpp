@@ -102,7 +102,7 @@ void CColorDialog::LoadRules(Kvn::iAppConfiguration& store) {
 }
 
 void CColorDialog::StoreRules(Kvn::iAppConfiguration& store) {
-  if (current_ < 0) return;
+  if (!IsPageModified()) return;  // the stored palettes stay in their own spelling
   const ColorScheme& chosen = schemes_[static_cast<std::size_t>(current_)];
   WriteColorProperty(store, "SCREEN", chosen.screenColors);
   WriteColorProperty(store, "PRINTER", chosen.printerColors);

@@ -1,3 +1,4 @@
+#include <kvsettings/UpdateHost.h>
 #include <kvsettings/Updater.h>
 #include <objectivegrid/GXGridWnd.h>
 #include <objectivegrid/GridUser.h>
@@ -53,8 +54,15 @@ class ColorSchemesPageTest : public ::testing::Test {
   static COLORREF BoxColor(HWND modal) {
     for (const win32::GdiCall& call : win32::LastPaintOf(Control(modal, IDC_COLOR_PREVIEW)).calls)
       if (call.op == "Rectangle" && call.args == std::vector<long>{20, 15, 50, 60}) return call.penInfo.color;
-    return CLR_INVALID;
+    return 0xFFFFFFFF;
   }
+
+  static COLORREF Background(HWND modal) {
+    for (const win32::GdiCall& call : win32::LastPaintOf(Control(modal, IDC_COLOR_PREVIEW)).calls)
+      if (call.op == "Rectangle") return call.brushInfo.color;
+    return 0xFFFFFFFF;
+  }
+  static bool Click(HWND modal, int id) { return win32::ui::Click(Control(modal, id)); }
 
   PageInstallation installation_;
   win32::ScriptedDriver user_;
@@ -103,23 +111,21 @@ TEST_F(ColorSchemesPageTest, ChoosingASchemeAndOkStoresItsThirtyTwoColoursAndRep
   EXPECT_EQ(updater.told, std::vector<bool>{true});
 }
 
-TEST_F(ColorSchemesPageTest, APickedColourChangesTheGridAndThePreviewButNothingStored) {
-  // The box drawn in palette entry 9 of the shown set.
+TEST_F(ColorSchemesPageTest, APickedColourChangesTheGridButNothingStored) {
   installation_.Prepare({});
-  Set(installation_.Store(), "BOX", {"1", "1", "9", "0", "0", "1"});
   Texts before = installation_.Values("SCREEN");
   user_.AnswerColorDialog({true, RGB(1, 2, 3)}).AnswerColorDialog({false, 0});
   Show([&](HWND modal) {
-    EXPECT_EQ(BoxColor(modal), RGB(255, 0, 0));
     EXPECT_TRUE(objectivegrid::ui::ClickCell(Grid(modal), 2, 4));  // entry 9
     EXPECT_EQ(Shown(modal, 9), RGB(1, 2, 3));
-    EXPECT_EQ(BoxColor(modal), RGB(1, 2, 3));
     EXPECT_TRUE(objectivegrid::ui::ClickCell(Grid(modal), 2, 3)) << "an ID cell opens nothing";
+    objectivegrid::ui::ClickCell(Grid(modal), 0, 4);  // nor a header
     EXPECT_TRUE(objectivegrid::ui::ClickCell(Grid(modal), 2, 4));  // cancelled
     EXPECT_EQ(Shown(modal, 9), RGB(1, 2, 3));
     EXPECT_TRUE(win32::ui::Click(Control(modal, IDC_PRINTER_COLORS)));
     EXPECT_EQ(Shown(modal, 9), RGB(255, 0, 0)) << "the printer palette's entry 9";
-    EXPECT_EQ(BoxColor(modal), RGB(255, 0, 0));
+    EXPECT_TRUE(win32::ui::Click(Control(modal, IDC_SCREEN_COLORS)));
+    EXPECT_EQ(Shown(modal, 9), RGB(1, 2, 3));
     Press(modal, kOk);
   });
   ChangedPages updater;
@@ -129,6 +135,22 @@ TEST_F(ColorSchemesPageTest, APickedColourChangesTheGridAndThePreviewButNothingS
   EXPECT_EQ(user_.ColorDialogs()[0].owner, nullptr);
   EXPECT_EQ(installation_.Values("SCREEN"), before);
   EXPECT_EQ(updater.told, std::vector<bool>{false});
+}
+
+TEST_F(ColorSchemesPageTest, ThePreviewDrawsTheStoredObjectColoursOnTheShownSetsBackground) {
+  // The settings hold colour texts, which name their colour, not a palette entry.
+  installation_.Prepare({});
+  Set(installation_.Store(), "BOX", {"1", "1", "0x123456", "0", "0", "1"});
+  Set(installation_.Store(), "BACKGROUND_LAYER", {"0x00ff00", "0", "0"});
+  Show([&](HWND modal) {
+    EXPECT_EQ(BoxColor(modal), RGB(0x12, 0x34, 0x56));
+    EXPECT_EQ(Background(modal), RGB(0, 255, 0));
+    EXPECT_TRUE(win32::ui::Click(Control(modal, IDC_PRINTER_COLORS)));
+    EXPECT_EQ(Background(modal), RGB(255, 255, 255)) << "paper is white";
+    EXPECT_EQ(BoxColor(modal), RGB(0x12, 0x34, 0x56));
+    Press(modal, kCancel);
+  });
+  installation_.Run(user_);
 }
 
 TEST_F(ColorSchemesPageTest, EnterOnAColourCellPicksAndTypingChangesNothing) {
@@ -155,7 +177,7 @@ TEST_F(ColorSchemesPageTest, ImportAddsTheFilesSchemesAndSelectsTheStoredColours
   user_.AnswerFileDialog({true, file});
   Show([&](HWND modal) {
     EXPECT_TRUE(win32::ui::ChooseComboItem(Control(modal, IDC_SCHEME_COMBO), "Day"));
-    EXPECT_TRUE(Press(modal, IDC_IMPORT_SCHEME));
+    EXPECT_TRUE(Click(modal, IDC_IMPORT_SCHEME));
     EXPECT_EQ(ComboItems(modal, IDC_SCHEME_COMBO), (Texts{"Current Colors", "Night", "Day", "One", "Two"}));
     EXPECT_EQ(ComboSelection(modal, IDC_SCHEME_COMBO), "Current Colors");
     Press(modal, kCancel);
@@ -183,7 +205,7 @@ TEST_F(ColorSchemesPageTest, ExportWritesTheShownColoursUnderTheFileNameBeforeIt
   Show([&](HWND modal) {
     EXPECT_TRUE(win32::ui::ChooseComboItem(Control(modal, IDC_SCHEME_COMBO), "Night"));
     EXPECT_TRUE(objectivegrid::ui::ClickCell(Grid(modal), 1, 2));  // entry 0 becomes blue
-    EXPECT_TRUE(Press(modal, IDC_EXPORT_SCHEME));
+    EXPECT_TRUE(Click(modal, IDC_EXPORT_SCHEME));
     Press(modal, kCancel);
   });
   installation_.Run(user_);
@@ -209,7 +231,7 @@ TEST_F(ColorSchemesPageTest, AnExportThatCannotBeWrittenSaysSo) {
   std::string path = Home() + "/missing/folder/x.scm";
   user_.AnswerFileDialog({true, path});
   Show([&](HWND modal) {
-    EXPECT_TRUE(Press(modal, IDC_EXPORT_SCHEME));
+    EXPECT_TRUE(Click(modal, IDC_EXPORT_SCHEME));
     Press(modal, kCancel);
   });
   installation_.Run(user_);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "pages/colour/ColorSchemeReader.h"
+#include "pages/colour/ColourFileMessage.h"
 #include "pages/colour/ColorSchemeWriter.h"
 #include "pages/colour/SchematicSample.h"
 #include "resource.h"
@@ -172,12 +173,7 @@ void CColorDialog::SaveColorScheme() {
     shown.screenColors[static_cast<std::size_t>(entry)] = grid_.GetScreenColor(entry);
     shown.printerColors[static_cast<std::size_t>(entry)] = grid_.GetPrinterColor(entry);
   }
-  if (::SaveColorScheme(path, SchemeNameOf(path), shown, *store_)) return;
-  CString format;
-  format.LoadString(IDS_SCHEME_FILE_UNWRITABLE);
-  CString text;
-  text.Format(format, path.c_str());
-  AfxMessageBox(text, MB_OK);
+  if (!::SaveColorScheme(path, SchemeNameOf(path), shown, *store_)) ShowColourFileMessage(IDS_SCHEME_FILE_UNWRITABLE, path);
 }
 
 void CColorDialog::OnDrawItem(int id, DRAWITEMSTRUCT* draw) {

@@ -269,5 +269,22 @@ TEST_F(ColorSchemesPageTest, BrokenStandardSchemesLeaveOnlyWhatCouldBeShown) {
   }
 }
 
+TEST_F(ColorSchemesPageTest, TheJapanesePageHasTheEnglishPagesControlsInJapanese) {
+  ScopedThreadLocale japanese(kJapanese);
+  installation_.Prepare({{"MRU_SETTINGS", "Color Schemes"}});
+  std::vector<int> missing;
+  Texts texts;
+  user_.Then([&](HWND modal) {
+    for (int id : {IDC_COLORS_GRID, IDC_EXPORT_SCHEME, IDC_IMPORT_SCHEME, IDC_SCHEME_COMBO, IDC_COLOR_PREVIEW,
+                   IDC_SCREEN_COLORS, IDC_PRINTER_COLORS}) {
+      if (!Control(modal, id)) missing.push_back(id);
+    }
+    texts = {Text(modal, IDC_SCREEN_COLORS), Text(modal, IDC_PRINTER_COLORS), Text(modal, IDC_IMPORT_SCHEME)};
+  });
+  installation_.Run(user_);
+  EXPECT_TRUE(missing.empty());
+  EXPECT_EQ(texts, (Texts{"画面(&R)", "プリンタ(&N)", "インポート"}));
+}
+
 }  // namespace
 }  // namespace pages_test

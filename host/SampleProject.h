@@ -1,27 +1,35 @@
 #pragma once
-// The sample host's open project: a project file, two top levels and its
-// fixed functions, kept while the host runs.
-#include <kvsettings/ProjectData.h>
+// The sample host's open project: its data and stores, preloaded with a few
+// values so the project pages show something, and the project context that
+// points at them. It lives while the host runs.
+#include <kvproject/BorderSymbolsStore.h>
+#include <kvproject/BusContentsStore.h>
+#include <kvproject/ProjectData.h>
+#include <kvproject/PropertyDefinitions.h>
+#include <kvproject/SpecialComponentsStore.h>
+#include <kvproject/SymbolAttributeReader.h>
+#include <kvproject/SymbolLibs.h>
+#include <kvproject/SymbolSource.h>
+#include <kvsettings/ProjectConfiguration.h>
 
 #include <string>
-#include <vector>
 
-class SampleProject : public IProjectData {
+class SampleProject {
  public:
-  explicit SampleProject(std::string projectPath) : projectPath_(std::move(projectPath)) {}
+  explicit SampleProject(const std::string& projectPath);
+  SampleProject(const SampleProject&) = delete;
+  SampleProject& operator=(const SampleProject&) = delete;
 
-  std::string GetProjectPath() override { return projectPath_; }
-  void GetTopLevelNames(std::vector<std::string>& names) override { names = {"TOP", "CPU_CORE"}; }
-  bool GetFixedFunctions(std::vector<std::string>& names) override {
-    names = fixedFunctions_;
-    return true;
-  }
-  bool SetFixedFunctions(const std::vector<std::string>& names) override {
-    fixedFunctions_ = names;
-    return true;
-  }
+  kvsettings::CProjectConfiguration& Context() { return context_; }
 
  private:
-  std::string projectPath_;
-  std::vector<std::string> fixedFunctions_ = {"GND", "VCC"};
+  kvproject::ProjectData project_;
+  kvproject::BorderSymbolsStore borderSymbols_;
+  kvproject::SpecialComponentsStore specialComponents_;
+  kvproject::BusContentsStore busContents_;
+  kvproject::SymbolAttributeReader symbolReader_;
+  kvproject::PropertyDefinitions propertyDefinitions_;
+  kvproject::SymbolSource symbolSource_;
+  NProjectTools::CSymbolLibs symbolLibraries_;
+  kvsettings::CProjectConfiguration context_;
 };

@@ -8,7 +8,6 @@
 #include <dlfcn.h>
 #include <kvconfig/KvConfiguration.h>
 #include <kvn/AppConfiguration.h>
-#include <kvproject/BorderSymbolsStore.h>
 #include <kvsettings/Exports.h>
 #include <kvsettings/ProjectConfiguration.h>
 #include <stdlib.h>
@@ -79,14 +78,7 @@ int main(int argc, char** argv) {
   Kvn::iAppConfiguration store;
   if (!store.Load()) std::cout << "The store could not read every configuration directory.\n";
   SampleProject project((sample / "project" / "demo.prj").string());
-  kvsettings::CProjectConfiguration context;
-  context.project = &project;
-  context.projectFilePath = project.GetProjectPath();
-  // The project's border symbols: one custom sheet size, with its own
-  // symbol for the first sheet.
-  kvproject::BorderSymbolsStore borderSymbols;
-  borderSymbols.GetSheets() = {{"22x17SHEET", "border_22x17"}, {"22x17SHEET1", "border_22x17_first"}};
-  context.borderSymbols = &borderSymbols;
+  kvsettings::CProjectConfiguration& context = project.Context();
   HostUpdater updater(std::cout, {"Empty", "Sample", "Metrics", "Grid", "Nets", "New Object", "New Sheet", "Global Nets",
                                  "Pan and Zoom", "Display", "Advanced"});
 

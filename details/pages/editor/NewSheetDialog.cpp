@@ -2,7 +2,7 @@
 
 #include <kvn/ConfigText.h>
 #include <kvn/ConfigValues.h>
-#include <kvproject/BorderSymbolsStore.h>
+#include <kvsettings/BorderSymbolsStore.h>
 #include <kvsettings/ProjectConfiguration.h>
 
 #include <cmath>

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include <kvn/AppConfiguration.h>
 #include <kvsettings/ProjectConfiguration.h>
+#include <kvproject/ProjectData.h>
 #include <kvsettings/ProjectData.h>
 
 #include "FakeCom.h"
-#include "FakeProject.h"
 #include "framework/EmptyDialog.h"
 #include "framework/PropertyPageSupplierCom.h"
 #include "framework/PropertyPageSupplierDLL.h"
@@ -23,7 +23,7 @@ using kvsettings::CPropertyPageFactory;
 
 namespace {
 
-using kvtest::FakeProject;
+using kvproject::ProjectData;
 
 kvsettings::CProjectConfiguration ContextOf(IProjectData* project) {
   kvsettings::CProjectConfiguration context;
@@ -35,8 +35,8 @@ kvsettings::CProjectConfiguration ContextOf(IProjectData* project) {
 
 TEST(InternalSupplier, OffersTheBuiltInPagesThroughAVersionTwoFactory) {
   Kvn::iAppConfiguration store;
-  FakeProject open("C:\\Designs\\demo.prj", {});
-  FakeProject closed("", {});
+  ProjectData open("C:\\Designs\\demo.prj", {});
+  ProjectData closed("", {});
   kvsettings::CProjectConfiguration withProject = ContextOf(&open);
   kvsettings::CProjectConfiguration withoutProject = ContextOf(&closed);
   kvsettings::CProjectConfiguration withoutInterface = ContextOf(nullptr);
@@ -153,7 +153,7 @@ TEST(LibrarySupplier, ALibraryThatDoesNotLoadOrHasNoFactoryGivesNone) {
 }
 
 TEST(ProjectsSupplier, ReadsTheTopLevelNamesButOffersNoPagesYet) {
-  FakeProject project("C:\\Designs\\demo.prj", {"TOP", "Sub", "TOP2"});
+  ProjectData project("C:\\Designs\\demo.prj", {"TOP", "Sub", "TOP2"});
   kvsettings::CProjectConfiguration context = ContextOf(&project);
   kvsettings::CPropertyPageSupplierProjects supplier;
   std::vector<std::string> names{"stale"};

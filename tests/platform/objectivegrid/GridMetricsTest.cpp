@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <kvkernel/BaseKernel.h>
-#include <kvproject/BorderSymbolsStore.h>
 #include <mfc/afxwin.h>
 #include <mfc/gdi.h>
 #include <objectivegrid/GXGridWnd.h>
@@ -48,19 +47,6 @@ TEST(KernelTest, StringComparisonOrdersBytes) {
     int order = BaseKernelStrCompare(c.a, c.b);
     EXPECT_EQ((order > 0) - (order < 0), c.sign) << (c.a ? c.a : "null") << " / " << (c.b ? c.b : "null");
   }
-}
-
-TEST(BorderSymbolsStoreTest, LoadsWhatWasSavedUnderAPathAndKeepsItsContentForAnUnknownOne) {
-  kvproject::BorderSymbolsStore store;
-  store.GetSheets()["22x17SHEET"] = "border_b";
-  store.GetAttributes()["TITLE"] = "Demo";
-  EXPECT_TRUE(store.Save("C:\\demo\\borders.bsy"));
-  store.GetSheets().clear();
-  EXPECT_FALSE(store.Load("C:\\demo\\other.bsy"));
-  EXPECT_TRUE(store.GetSheets().empty());
-  EXPECT_TRUE(store.Load("C:\\demo\\borders.bsy"));
-  EXPECT_EQ(store.GetSheets().at("22x17SHEET"), "border_b");
-  EXPECT_EQ(store.GetAttributes().at("TITLE"), "Demo");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Everything of the headless Win32 layer in one include.
 #include <win32/commctrl.h>
 #include <win32/commdlg.h>
+#include <win32/environment.h>
 #include <win32/gdi.h>
 #include <win32/icons.h>
 #include <win32/locale.h>

@@ -1,3 +1,4 @@
+#include <kvproject/ProjectData.h>
 #include <kvsettings/UpdateHost.h>
 #include <kvsettings/Updater.h>
 #include <objectivetoolkit/editor_ui.h>
@@ -5,7 +6,6 @@
 
 #include <functional>
 
-#include "FakeProject.h"
 #include "PageFixture.h"
 #include "resource.h"
 
@@ -18,7 +18,7 @@ namespace lbe = objectivetoolkit::ui;
 // project held by then.
 class ProjectWatcher : public kvsettings::IUpdater {
  public:
-  explicit ProjectWatcher(FakeProject& project) : project_(project) {}
+  explicit ProjectWatcher(kvproject::ProjectData& project) : project_(project) {}
   void update(kvsettings::IUpdateHost* host) override {
     changed.push_back(host->isChanged("Fixed Functions"));
     seen.push_back(project_.fixedFunctions);
@@ -27,7 +27,7 @@ class ProjectWatcher : public kvsettings::IUpdater {
   std::vector<Texts> seen;
 
  private:
-  FakeProject& project_;
+  kvproject::ProjectData& project_;
 };
 
 HWND List(HWND modal) { return Control(modal, IDC_FIXED_FUNCTION_LIST); }
@@ -58,7 +58,7 @@ class FixedFunctionsPageTest : public ::testing::Test {
     return installation_.Run(user_, &watcher_);
   }
 
-  FakeProject project_{"C:\\Designs\\demo.prj"};
+  kvproject::ProjectData project_{"C:\\Designs\\demo.prj"};
   ProjectWatcher watcher_{project_};
   PageInstallation installation_;
   win32::ScriptedDriver user_;
@@ -75,7 +75,7 @@ TEST_F(FixedFunctionsPageTest, ApplyStoresTheEditsAndTellsTheUpdatersBeforeTheDi
          Press(modal, kCancel);
        }});
   EXPECT_EQ(project_.fixedFunctions, (Texts{"GND", "VCC", "CLK"}));
-  EXPECT_EQ(project_.writes, 1);
+  EXPECT_EQ(project_.fixedFunctionWrites, 1);
   EXPECT_EQ(updatesAfterFirstApply, 2u);
   EXPECT_EQ(watcher_.changed.size(), 3u);
   EXPECT_EQ(watcher_.seen.front(), (Texts{"GND", "VCC", "CLK"})) << "the project held the list when it was told";
@@ -102,7 +102,7 @@ TEST_F(FixedFunctionsPageTest, EmptyAndRepeatedNamesAreRefusedSilently) {
          EXPECT_EQ(ListItems(modal, IDC_FIXED_FUNCTION_LIST), (Texts{"GND", "VCC"})) << "an emptied name gets its old text back";
          Press(modal, kOk);
        }});
-  EXPECT_EQ(project_.writes, 0);
+  EXPECT_EQ(project_.fixedFunctionWrites, 0);
   EXPECT_TRUE(user_.MessageBoxes().empty());
 }
 
@@ -115,7 +115,7 @@ TEST_F(FixedFunctionsPageTest, DeletingEveryNameStoresAnEmptyList) {
     Press(modal, kApply);
     Press(modal, kCancel);
   }});
-  EXPECT_EQ(project_.writes, 1);
+  EXPECT_EQ(project_.fixedFunctionWrites, 1);
   EXPECT_TRUE(project_.fixedFunctions.empty());
 }
 
@@ -144,7 +144,7 @@ TEST_F(FixedFunctionsPageTest, LeavingWithEditsAsksAndShowsWhatTheProjectHolds) 
 }
 
 TEST_F(FixedFunctionsPageTest, AListTheProjectRefusedIsNotReportedAsSaved) {
-  project_.refuseWrites = true;
+  project_.refuseFixedFunctions = true;
   EXPECT_EQ(Run({Add("CLK"),
                  [](HWND modal) {
                    Press(modal, kApply);
@@ -152,7 +152,7 @@ TEST_F(FixedFunctionsPageTest, AListTheProjectRefusedIsNotReportedAsSaved) {
                    Press(modal, kCancel);
                  }}),
             0);
-  EXPECT_EQ(project_.writes, 1);
+  EXPECT_EQ(project_.fixedFunctionWrites, 1);
   EXPECT_EQ(project_.fixedFunctions, (Texts{"GND", "VCC"}));
   EXPECT_TRUE(watcher_.changed.empty()) << "nobody is told of a change that did not happen";
 }

@@ -1,0 +1,53 @@
+#include "SampleProject.h"
+
+#include <kvpathmap/PathMap.h>
+
+using kvproject::ProjectData;
+
+SampleProject::SampleProject(const std::string& projectPath) : project_(projectPath, {"TOP", "CPU_CORE"}) {
+  const std::string folder = projectPath.substr(0, projectPath.find_last_of('/') + 1);
+  project_.fixedFunctions = {"GND", "VCC"};
+  project_.designDatabasePath = folder + "design";
+  project_.centralLibraryPath = folder + "central.lmc";
+  project_.netNameDelimiters = "[]";
+  project_.layoutTool = "Boardwright";
+  project_.projectValues = {{{"DesignInfo", "PinComponents"}, "special.ini"},
+                            {{"DesignInfo", "BorderSymbols"}, "borders.ini"},
+                            {{"DesignInfo", "Bus_Contents"}, "buses.ini"},
+                            {{"DesignInfo", "PropertyDefinitions"}, "%QMB_HOME%\\standard\\netlist.prp"}};
+  ProjectData::TopLevel& top = project_.topLevels["TOP"];
+  top.block = "top_block";
+  top.searchPathScheme = "(Default)";
+  top.symbolPartitions = {"analog", "digital"};
+  top.conflictResolution = "FE";
+  ProjectData::TopLevel& core = project_.topLevels["CPU_CORE"];
+  core.block = "cpu";
+  core.searchPathScheme = "{Local to Project}";
+  core.noBackAnnotation = true;
+
+  // One custom sheet size, with its own symbol for the first sheet.
+  borderSymbols_.GetSheets() = {{"22x17SHEET", "border_22x17"}, {"22x17SHEET1", "border_22x17_first"}};
+  borderSymbols_.GetAttributes() = {{"Company", "Korvane Sample Works"}, {"Revision", "A"}};
+  borderSymbols_.SetAttributeLists({{"Revision", {"A", "B", "C"}}});
+  borderSymbols_.Save("borders.ini");
+  specialComponents_.GetSymbols() = {{9, {"stdlib:vcc.1"}}, {10, {"stdlib:gnd.1"}}};
+  specialComponents_.Save("special.ini");
+  busContents_.Files()["buses.ini"] = {{"DATA", {"D0", "D1", "D2", "D3"}}};
+  busContents_.Load("buses.ini");
+  symbolReader_.symbols[{"stdlib", "border_22x17"}] = {{"Company", ""}, {"Revision", "A"}};
+  propertyDefinitions_.names = {"Company", "Revision"};
+  symbolLibraries_.AddLibrary("demo", "demo.lib", folder + "demo.lib", Kvn::ISymbolLibrary::ProjectLibrary);
+  // The site's libraries, behind a location of the location map.
+  kvpathmap::DefineLocation("SITELIB", folder + "lib");
+  symbolLibraries_.AddLibrary("stdlib", "$SITELIB\\stdlib", folder + "lib/stdlib", Kvn::ISymbolLibrary::ReadOnly);
+
+  context_.project = &project_;
+  context_.borderSymbols = &borderSymbols_;
+  context_.specialComponents = &specialComponents_;
+  context_.busContents = &busContents_;
+  context_.symbolReader = &symbolReader_;
+  context_.symbolLibraries = &symbolLibraries_;
+  context_.symbolSource = &symbolSource_;
+  context_.propertyDefinitions = &propertyDefinitions_;
+  context_.projectFilePath = projectPath;
+}

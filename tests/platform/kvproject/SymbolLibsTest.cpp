@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+#include <kvpathmap/PathMap.h>
+#include <kvproject/ProjectFileUtilitiesLight.h>
+#include <kvproject/SymbolLibs.h>
+
+#include <fstream>
+
+#include "TestDirs.h"
+
+namespace {
+
+struct Row {
+  std::string name, stored, resolved;
+  int type;
+  bool operator==(const Row&) const = default;
+};
+
+std::vector<Row> RowsOf(const NProjectTools::CSymbolLibs& libs) {
+  std::vector<Row> rows;
+  for (Kvn::ISymbolLibrary* library : libs.GetLibList())
+    rows.push_back({library->GetName(), library->GetStoredPath(), library->GetResolvedPath(), library->GetType()});
+  return rows;
+}
+
+class SymbolLibsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { kvpathmap::DefineLocation("SITE", "C:\\site"); }
+  void TearDown() override { kvpathmap::ClearLocations(); }
+
+  std::string Write(const std::string& name, const std::string& text) {
+    std::ofstream(dir_.path() / name) << text;
+    return (dir_.path() / name).string();
+  }
+
+  kvtest::TempDir dir_;
+};
+
+TEST_F(SymbolLibsTest, AddsInSearchOrderAndAnswersFalseWhileAdditionsAreRefused) {
+  NProjectTools::CSymbolLibs libs;
+  EXPECT_TRUE(libs.AddLibrary("own", "own.lib", "C:\\p\\own.lib", 0));
+  EXPECT_TRUE(libs.AddLibrary("std", "$SITE\\std", "C:\\site\\std", 2));
+  libs.RefuseAdditions(true);
+  EXPECT_FALSE(libs.AddLibrary("more", "m", "m", 1));
+  EXPECT_EQ(RowsOf(libs), (std::vector<Row>{{"own", "own.lib", "C:\\p\\own.lib", 0}, {"std", "$SITE\\std", "C:\\site\\std", 2}}));
+  libs.Clear();
+  EXPECT_TRUE(libs.GetLibList().empty());
+}
+
+TEST_F(SymbolLibsTest, LoadsAnIniFileResolvingLocationsAndRelativePaths) {
+  const std::string ini = Write("libs.ini",
+                                "[symbollibraries]\n"
+                                "Lib1=rel|sub\\rel.lib|1\n"
+                                "Lib2=site|$SITE\\std|2\n"
+                                "Lib3=abs|C:\\abs\\a.lib|3\n"
+                                "Lib5=unreached|x|1\n");
+  NProjectTools::CSymbolLibs libs;
+  libs.AddLibrary("old", "o", "o", 1);
+  EXPECT_TRUE(libs.Load(ini));
+  const std::string folder = dir_.path().string() + "/";
+  EXPECT_EQ(RowsOf(libs), (std::vector<Row>{{"rel", "sub\\rel.lib", folder + "sub\\rel.lib", 1},
+                                            {"site", "$SITE\\std", "C:\\site\\std", 2},
+                                            {"abs", "C:\\abs\\a.lib", "C:\\abs\\a.lib", 3}}));
+}
+
+TEST_F(SymbolLibsTest, LoadsAnOpenedProjectFileAndAnUnreadableFileLeavesTheListEmpty) {
+  const std::string prj = Write("other.prj", "[DesignInfo]\nName=x\n[SymbolLibraries]\nLib1=own|own.lib|0\n");
+  NProjectTools::CProjectFileUtilitiesLight file;
+  ASSERT_TRUE(file.openProjectFile(prj));
+  EXPECT_EQ(file.GetValue("designinfo", "NAME"), "x");
+  NProjectTools::CSymbolLibs libs;
+  EXPECT_TRUE(libs.Load(file));
+  EXPECT_EQ(RowsOf(libs).size(), 1u);
+  file.closeProjectFile();
+  EXPECT_EQ(file.GetValue("DesignInfo", "Name"), "");
+
+  EXPECT_FALSE(file.openProjectFile((dir_.path() / "missing.prj").string()));
+  EXPECT_FALSE(libs.Load((dir_.path() / "missing.ini").string()));
+  EXPECT_TRUE(libs.GetLibList().empty());
+}
+
+}  // namespace

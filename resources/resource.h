@@ -133,6 +133,27 @@
 // The Global Nets page.
 #define IDD_GLOBAL_NETS 141
 #define IDC_GLOBAL_NETS_GRID 1165
+// The previews of the colour pages: the ICT objects' images, twenty by
+// sixteen pixels side by side, magenta transparent.
+#define IDB_ICT_OBJECTS 1008
+// The Color Schemes page.
+#define IDD_COLOR_SCHEMES 137
+#define IDC_COLORS_GRID 1172
+#define IDC_EXPORT_SCHEME 1173
+#define IDC_IMPORT_SCHEME 1174
+#define IDC_SCHEME_COMBO 1198
+#define IDC_COLOR_PREVIEW 1072
+#define IDC_SCREEN_COLORS 1195
+#define IDC_PRINTER_COLORS 1196
+#define IDS_SCHEME_FILE_UNWRITABLE 24103
+// The Objects page (its preview is IDC_COLOR_PREVIEW).
+#define IDD_OBJECTS 148
+#define IDC_SCHEMATIC_GRID 1176
+#define IDC_ICT_GRID 1177
+#define IDC_SCHEMATIC_VIEW 1070
+#define IDC_ICT_VIEW 1198
+#define IDC_LOAD_SCHEMA 1195
+#define IDC_SAVE_SCHEMA 1196
 // The Font Mappings page.
 #define IDD_FONT_MAPPINGS 138
 #define IDC_FONTS_GRID 1161

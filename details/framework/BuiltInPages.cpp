@@ -3,6 +3,7 @@
 #include <kvsettings/Factory.h>
 
 #include "framework/EmptyDialog.h"
+#include "pages/colour/ColorDialog.h"
 #include "pages/editor/DisplayDialog.h"
 #include "pages/editor/FixedFunctionsDialog.h"
 #include "pages/editor/FontDialog.h"
@@ -45,6 +46,7 @@ const BuiltInPage kBuiltInPages[] = {
     {"Fixed Functions", Needs::Project, &CFactory::registerPage<CFixedFunctionsDialog>},
     {"Display", Needs::Nothing, &CFactory::registerPage<CDisplayDialog>},
     {"Borders", Needs::Project, &CFactory::registerPage<CBordersDialog>},
+    {"Color Schemes", Needs::Nothing, &CFactory::registerPage<CColorDialog>},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "framework/EmptyDialog.h"
 #include "pages/colour/ColorDialog.h"
+#include "pages/colour/ObjectColorDialog.h"
 #include "pages/editor/DisplayDialog.h"
 #include "pages/editor/FixedFunctionsDialog.h"
 #include "pages/editor/GeneralDialog.h"
@@ -43,6 +44,7 @@ const BuiltInPage kBuiltInPages[] = {
     {"Fixed Functions", Needs::Project, &CFactory::registerPage<CFixedFunctionsDialog>},
     {"Display", Needs::Nothing, &CFactory::registerPage<CDisplayDialog>},
     {"Color Schemes", Needs::Nothing, &CFactory::registerPage<CColorDialog>},
+    {"Objects", Needs::Nothing, &CFactory::registerPage<CObjectColorDialog>},
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <mfc/gdi.h>
 #include <objectivegrid/GXGridWnd.h>
 
 IMPLEMENT_DYNAMIC(CGXGridWnd, CWnd)
@@ -21,6 +22,11 @@ LRESULT CGXGridWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_CHAR:  // answers whether the cell took the character
       return UserChar(static_cast<char>(wParam));
+    case WM_PAINT: {
+      CPaintDC dc(this);
+      DrawCells(&dc);
+      return 0;
+    }
     case WM_KEYDOWN:
       ProcessKeys(static_cast<UINT>(wParam));
       return 0;

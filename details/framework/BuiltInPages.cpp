@@ -4,6 +4,7 @@
 
 #include "framework/EmptyDialog.h"
 #include "pages/colour/ColorDialog.h"
+#include "pages/colour/ObjectColorDialog.h"
 #include "pages/editor/DisplayDialog.h"
 #include "pages/editor/FixedFunctionsDialog.h"
 #include "pages/editor/FontDialog.h"
@@ -47,6 +48,7 @@ const BuiltInPage kBuiltInPages[] = {
     {"Display", Needs::Nothing, &CFactory::registerPage<CDisplayDialog>},
     {"Borders", Needs::Project, &CFactory::registerPage<CBordersDialog>},
     {"Color Schemes", Needs::Nothing, &CFactory::registerPage<CColorDialog>},
+    {"Objects", Needs::Nothing, &CFactory::registerPage<CObjectColorDialog>},
 };
 
 }  // namespace

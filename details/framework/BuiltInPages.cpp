@@ -14,6 +14,10 @@
 #include "pages/editor/NewSheetDialog.h"
 #include "pages/editor/PanAndZoomDialog.h"
 #include "pages/editor/RunOnStartupDialog.h"
+#include "pages/project/CentralLibraryDialog.h"
+#include "pages/project/NetNameDelimiter.h"
+#include "pages/project/PCBDialog.h"
+#include "pages/project/PartoraDialog.h"
 
 namespace kvsettings {
 
@@ -41,6 +45,10 @@ const BuiltInPage kBuiltInPages[] = {
     {"Empty", Needs::Nothing, &CFactory::registerPage<CEmptyDialog>},
     {"Fixed Functions", Needs::Project, &CFactory::registerPage<CFixedFunctionsDialog>},
     {"Display", Needs::Nothing, &CFactory::registerPage<CDisplayDialog>},
+    {"PCB", Needs::Nothing, &CFactory::registerPage<CPCBDialog>},
+    {"NetNameDelimiter", Needs::Project, &CFactory::registerPage<CNetNameDelimiter>},
+    {"PartoraDialog", Needs::Project, &CFactory::registerPage<CPartoraDialog>},
+    {"Central Library", Needs::Project, &CFactory::registerPage<CCentralLibraryDialog>},
 };
 
 }  // namespace

@@ -133,6 +133,13 @@
 // The Global Nets page.
 #define IDD_GLOBAL_NETS 141
 #define IDC_GLOBAL_NETS_GRID 1165
+// The Font Mappings page.
+#define IDD_FONT_MAPPINGS 138
+#define IDC_FONTS_GRID 1161
+#define IDC_SCALE_FACTOR 1164
+#define IDC_SCALE_FACTOR_SPIN 1131
+#define IDC_EDIT_MAPPING 1196
+#define IDC_REMOVE_MAPPING 1037
 // The PCB page.
 #define IDD_PCB 133
 #define IDC_PCB_PROJECT_FILE 1007

@@ -1,4 +1,5 @@
 #include <objectivegrid/GXControl.h>
+#include <objectivegrid/GXGridCore.h>
 
 #include <algorithm>
 #include <cctype>
@@ -10,6 +11,20 @@ bool CGXControl::OnChar(const CGXStyle&, std::string&, char, bool) { return fals
 bool CGXControl::OnChoose(const CGXStyle&, std::string&, const std::string&) { return false; }
 
 BOOL CGXControl::OnValidate(ROWCOL, ROWCOL, const CString&) { return TRUE; }
+
+void CGXControl::Init(ROWCOL row, ROWCOL col) {
+  row_ = row;
+  col_ = col;
+}
+
+SIZE CGXControl::CalcSize(HDC dc, ROWCOL row, ROWCOL col) const {
+  CString value = grid_->GetValueRowCol(row, col);
+  SIZE size;
+  GetTextExtentPoint32A(dc, value, value.GetLength(), &size);
+  return size;
+}
+
+void CGXControl::OnClickedButton(CGXChild*) {}
 
 std::vector<std::string> GXSplitChoices(const CString& choiceList) {
   std::vector<std::string> choices;

@@ -184,6 +184,7 @@ BOOL CGXGridCore::SetCurrentCell(ROWCOL row, ROWCOL col, UINT flags) {
   if (current_ && current_->first == row && current_->second == col) return TRUE;
   if (!TransferCurrentCell(TRUE, flags)) return FALSE;
   current_ = {row, col};
+  GetControl(row, col)->Init(row, col);
   Refresh(flags);
   return TRUE;
 }

@@ -1,4 +1,7 @@
 #include <objectivegrid/GXGridWnd.h>
+#include <objectivegrid/grid.h>
+
+#include <optional>
 
 IMPLEMENT_DYNAMIC(CGXGridWnd, CWnd)
 
@@ -9,6 +12,8 @@ void CGXGridWnd::Initialize() {
 }
 
 LRESULT CGXGridWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  std::optional<objectivegrid::UserActionScope> userAction;
+  if (message == WM_LBUTTONDOWN || message == WM_CHAR || message == WM_KEYDOWN) userAction.emplace();
   switch (message) {
     case WM_GETDLGCODE:
       return DLGC_WANTALLKEYS;

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CGXGridCore;
+class CGXChild;
 
 class CGXControl {
  public:
@@ -29,9 +30,24 @@ class CGXControl {
   // cell in editing.
   virtual BOOL OnValidate(ROWCOL row, ROWCOL col, const CString& text);
 
+  // The control takes the cell that became current; a control with
+  // children lays them out in the cell here.
+  virtual void Init(ROWCOL row, ROWCOL col);
+  // Where the cell's text is shown inside the cell's client rectangle.
+  virtual RECT GetTextRect(const RECT& cell) const { return cell; }
+  // The size the cell needs to show its value, measured on the DC.
+  virtual SIZE CalcSize(HDC dc, ROWCOL row, ROWCOL col) const;
+  // One of the control's children was clicked.
+  virtual void OnClickedButton(CGXChild* child);
+
+  ROWCOL GetRow() const { return row_; }
+  ROWCOL GetCol() const { return col_; }
+
  private:
   CGXGridCore* grid_;
   UINT id_;
+  ROWCOL row_ = 0;
+  ROWCOL col_ = 0;
 };
 
 // A text field; with an input mask ("#" a digit) it takes only what fits.

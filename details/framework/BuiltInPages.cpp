@@ -18,6 +18,10 @@
 #include "pages/editor/PanAndZoomDialog.h"
 #include "pages/editor/RunOnStartupDialog.h"
 #include "pages/project/BordersDialog.h"
+#include "pages/project/CentralLibraryDialog.h"
+#include "pages/project/NetNameDelimiter.h"
+#include "pages/project/PCBDialog.h"
+#include "pages/project/PartoraDialog.h"
 
 namespace kvsettings {
 
@@ -49,6 +53,10 @@ const BuiltInPage kBuiltInPages[] = {
     {"Borders", Needs::Project, &CFactory::registerPage<CBordersDialog>},
     {"Color Schemes", Needs::Nothing, &CFactory::registerPage<CColorDialog>},
     {"Objects", Needs::Nothing, &CFactory::registerPage<CObjectColorDialog>},
+    {"PCB", Needs::Nothing, &CFactory::registerPage<CPCBDialog>},
+    {"NetNameDelimiter", Needs::Project, &CFactory::registerPage<CNetNameDelimiter>},
+    {"PartoraDialog", Needs::Project, &CFactory::registerPage<CPartoraDialog>},
+    {"Central Library", Needs::Project, &CFactory::registerPage<CCentralLibraryDialog>},
 };
 
 }  // namespace

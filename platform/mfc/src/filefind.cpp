@@ -15,7 +15,7 @@ BOOL CFileFind::FindFile(LPCSTR pattern, DWORD) {
   std::size_t split = text.find_last_of("\\/");
   root_ = split == std::string::npos ? std::string() : text.substr(0, split + 1);
   std::string name = split == std::string::npos ? text : text.substr(split + 1);
-  if (name == "*.*") name = "*";
+  if (name == "*.*") name = std::string(1, '*');
   std::error_code error;
   fs::directory_iterator folder(win32::MapPath(root_.empty() ? "." : root_), error);
   for (; !error && folder != fs::directory_iterator(); folder.increment(error)) {

@@ -133,3 +133,15 @@
 // The Global Nets page.
 #define IDD_GLOBAL_NETS 141
 #define IDC_GLOBAL_NETS_GRID 1165
+// The top-level settings page and the netlist top-level page; 1192 is the
+// block list of both.
+#define IDD_TOP_LEVEL_SETTINGS 143
+#define IDD_NETLIST_TOP_LEVEL 168
+#define IDC_TOP_LEVEL_BLOCK 1192
+#define IDC_BACK_ANNOTATION 1193
+#define IDC_FORWARD_ANNOTATION 1194
+#define IDC_FRONT_END_WINS 1204
+#define IDC_BACK_END_WINS 1205
+#define IDC_SEARCH_PATH_SCHEME 1187
+#define IDC_SYMBOL_PARTITIONS 1186
+#define IDC_PDB_SEARCH_PATH 1189

@@ -15,7 +15,7 @@ const Qadex::String& AttributeName() {
   return name;
 }
 
-Resolution FromText(const Qadex::String& text) { return text.IsEmpty() ? Resolution::Mil : Resolution(text.str()); }
+Resolution FromText(const Qadex::String& text) { return text.IsEmpty() ? Resolution(Resolution::Mil) : Resolution(text.str()); }
 
 }  // namespace
 

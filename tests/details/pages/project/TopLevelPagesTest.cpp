@@ -51,6 +51,7 @@ class TopLevelPagesTest : public ::testing::Test {
     project_.designDatabasePath = kDesign;
     project_.centralLibraryPath = kLibrary;
     project_.topLevels["Main"].block = "cpu";
+    project_.topLevels["Main"].searchPathScheme = "(Default)";  // without a shown scheme only the conflict side is stored
     qadex::TheDatabase().designs[kDesign].snapshots["Kvn"].blocks = {"cpu", "board", "alu"};
     libstore::Library& library = libstore::TheManager().libraries[kLibrary];
     library.schemes = {{"(Default)", 1}, {"Fast", 0}};
@@ -181,22 +182,22 @@ TEST_F(TopLevelPagesTest, ANewPartitionIsChosenFromTheLibraryAndTheListsAreStore
   kvproject::ProjectData::TopLevel& main = project_.topLevels["Main"];
   main.searchPathScheme = "{Local to Project}";
   main.symbolPartitions = {"std"};
-  main.pdbSearchPath = {"pdb\\one"};
+  main.pdbSearchPath = {"central\\pdb\\one"};
   Texts offered;
   Run({[](HWND modal) {
          EXPECT_EQ(ComboSelection(modal, IDC_SEARCH_PATH_SCHEME), "Local to design");
          EXPECT_EQ(ListItems(modal, IDC_SYMBOL_PARTITIONS), (Texts{"std"}));
          EXPECT_TRUE(Enabled(modal, IDC_SYMBOL_PARTITIONS));
        },
-       ChooseNewEntry(IDC_SYMBOL_PARTITIONS, "digital", &offered), ChooseNewEntry(IDC_PDB_SEARCH_PATH, "pdb\\two"),
+       ChooseNewEntry(IDC_SYMBOL_PARTITIONS, "digital", &offered), ChooseNewEntry(IDC_PDB_SEARCH_PATH, "central\\pdb\\two"),
        [](HWND modal) {
          EXPECT_EQ(ListItems(modal, IDC_SYMBOL_PARTITIONS), (Texts{"digital", "std"}));
-         EXPECT_EQ(ListItems(modal, IDC_PDB_SEARCH_PATH), (Texts{"pdb\\two", "pdb\\one"}));
+         EXPECT_EQ(ListItems(modal, IDC_PDB_SEARCH_PATH), (Texts{"central\\pdb\\two", "central\\pdb\\one"}));
          Press(modal, kOk);
        }});
   EXPECT_EQ(offered, (Texts{"analog", "digital"}));  // "std" is in the list already
   EXPECT_EQ(main.symbolPartitions, (Texts{"digital", "std"}));
-  EXPECT_EQ(main.pdbSearchPath, (Texts{"pdb\\two", "pdb\\one"}));
+  EXPECT_EQ(main.pdbSearchPath, (Texts{"central\\pdb\\two", "central\\pdb\\one"}));
   EXPECT_EQ(main.searchPathScheme, "{Local to Project}");
   EXPECT_TRUE(installation_.Context().partitionListsChanged);
 }
@@ -208,13 +209,13 @@ TEST_F(TopLevelPagesTest, ALibrarySchemeShowsItsFixedListsAndStoresThem) {
   Run({[](HWND modal) {
     ASSERT_TRUE(win32::ui::ChooseComboItem(Control(modal, IDC_SEARCH_PATH_SCHEME), "Fast"));
     EXPECT_EQ(ListItems(modal, IDC_SYMBOL_PARTITIONS), (Texts{"std"}));
-    EXPECT_EQ(ListItems(modal, IDC_PDB_SEARCH_PATH), (Texts{"pdb\\two"}));
+    EXPECT_EQ(ListItems(modal, IDC_PDB_SEARCH_PATH), (Texts{"central\\pdb\\two"}));
     EXPECT_FALSE(Enabled(modal, IDC_SYMBOL_PARTITIONS));
     EXPECT_FALSE(lbe::PressButton(List(modal, IDC_SYMBOL_PARTITIONS), LBE_ID_NEW));
     Press(modal, kOk);
   }});
   EXPECT_EQ(main.searchPathScheme, "Fast");
-  EXPECT_EQ(main.pdbSearchPath, (Texts{"pdb\\two"}));
+  EXPECT_EQ(main.pdbSearchPath, (Texts{"central\\pdb\\two"}));
   EXPECT_EQ(main.thirdPartitionList, (Texts{}));
 }
 
@@ -243,7 +244,7 @@ TEST_F(TopLevelPagesTest, TheListsFlagRisesOnlyForAStoredChangeLetterCaseInclude
     kvproject::ProjectData::TopLevel& main = project_.topLevels["Main"];
     main.searchPathScheme = c.storedScheme;
     main.symbolPartitions = {"std"};
-    main.pdbSearchPath = {"pdb\\two"};
+    main.pdbSearchPath = {"central\\pdb\\two"};
     main.thirdPartitionList = {};
     installation_.Context().partitionListsChanged = false;
     win32::ScriptedDriver user;

@@ -25,8 +25,9 @@ CFactoryEx* cachedFactory = nullptr;
 ITopLevelDialogProvider* providerInUse = nullptr;
 std::vector<std::unique_ptr<CPropDialogTemplateEx>> cachedPages;
 
+// A context without project data has no project open, and no top levels.
 void ReadTopLevelNames(CProjectConfiguration* context) {
-  if (!context) return;
+  if (!context || !context->project) return;
   std::vector<std::string> names;
   context->project->GetTopLevelNames(names);
   topLevelNames.insert(topLevelNames.end(), names.begin(), names.end());

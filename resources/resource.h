@@ -133,6 +133,36 @@
 // The Global Nets page.
 #define IDD_GLOBAL_NETS 141
 #define IDC_GLOBAL_NETS_GRID 1165
+// The Font Mappings page.
+#define IDD_FONT_MAPPINGS 138
+#define IDC_FONTS_GRID 1161
+#define IDC_SCALE_FACTOR 1164
+#define IDC_SCALE_FACTOR_SPIN 1131
+#define IDC_EDIT_MAPPING 1196
+#define IDC_REMOVE_MAPPING 1037
+
+// Library type icons: a diamond with the type's letter; a URL icon adds a
+// globe; the next id crosses out a location judged not valid.
+#define IDI_LIB_MEGAFILE 148
+#define IDI_LIB_MEGAFILE_INVALID 149
+#define IDI_LIB_PROJECT 154
+#define IDI_LIB_PROJECT_INVALID 155
+#define IDI_LIB_READONLY 156
+#define IDI_LIB_READONLY_INVALID 157
+#define IDI_LIB_WRITEABLE 158
+#define IDI_LIB_WRITEABLE_INVALID 159
+#define IDI_LIB_URL_READONLY 160
+#define IDI_LIB_URL_READONLY_INVALID 161
+#define IDI_LIB_URL_MEGAFILE 162
+#define IDI_LIB_URL_MEGAFILE_INVALID 163
+#define IDI_LIB_URL_READONLY_RED 164
+#define IDI_LIB_URL_READONLY_RED_INVALID 165
+// Controls of the Library dialog that its path watcher works with.
+#define IDC_LIBRARY_PATH 1179
+#define IDC_LIBRARY_ALIAS 1180
+#define IDC_LIBRARY_TYPE 1181
+#define IDC_LIBRARY_BROWSE 1182
+#define IDC_LIBRARY_ICON 1183
 // The top-level settings page and the netlist top-level page; 1192 is the
 // block list of both.
 #define IDD_TOP_LEVEL_SETTINGS 143

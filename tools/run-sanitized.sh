@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
-# Builds and runs the test suite under a sanitizer preset of
-# CMakePresets.json: asan (AddressSanitizer, UndefinedBehaviorSanitizer and
-# the leak checker; the default) or tsan (ThreadSanitizer). Test folders
-# named after the preset narrow the run to them (as KV_TEST_DIRS does).
+# Builds and runs tests under a sanitizer preset of CMakePresets.json: asan
+# (AddressSanitizer, UndefinedBehaviorSanitizer and the leak checker over the
+# whole suite; the default) or tsan (ThreadSanitizer over the test folders
+# the preset names, those of the tests that start threads). Test folders
+# named after the preset narrow the build to them (as KV_TEST_DIRS does);
+# KV_TEST_FILTER, a regular expression, narrows the run to matching tests.
 #   tools/run-sanitized.sh [asan|tsan] [test folder ...]
+#   KV_TEST_FILTER='Concurrent' tools/run-sanitized.sh tsan kvconfig
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 preset=${1:-asan}
 shift || true
-dirs=$(IFS=';'; echo "$*")
+folders=()
+# Without folders the preset's own list (none: every folder) holds.
+(($#)) && folders=(-DKV_TEST_DIRS="$(IFS=';'; echo "$*")")
+filter=()
+[ -n "${KV_TEST_FILTER:-}" ] && filter=(-R "$KV_TEST_FILTER")
 bash "$root/tools/ensure-deps.sh"
 cd "$root"
-cmake --preset "$preset" -DKV_TEST_DIRS="$dirs" >/dev/null
-cmake --build --preset "$preset" -j"$(nproc)"
-ctest --preset "$preset" -j"$(nproc)"
+cmake --preset "$preset" "${folders[@]}" >/dev/null
+cmake --build --preset "$preset" -j"${KV_JOBS:-$(nproc)}"
+ctest --preset "$preset" -j"${KV_JOBS:-$(nproc)}" "${filter[@]}"

@@ -117,16 +117,37 @@ void Shapes(benchmark::internal::Benchmark* bench) {
   for (int values : {64, 128}) bench->Args({3, values});
 }
 
+// The timed work of each side in a function of its own, so that an
+// instruction count can be taken of it alone (callgrind --toggle-collect).
+[[gnu::noinline]] bool StoreLoadAndSave(Kvn::iAppConfiguration& store) {
+  store.Load();
+  ToggleGrid(store);
+  return store.Save();
+}
+
+[[gnu::noinline]] bool PlainLoadAndSave(const std::vector<std::string>& paths) {
+  std::vector<xmlDoc*> docs;
+  for (const auto& path : paths) docs.push_back(Parse(path));
+  xmlNode* root = xmlDocGetRootElement(docs.front());
+  xmlSetProp(root, reinterpret_cast<const xmlChar*>("saved"), reinterpret_cast<const xmlChar*>("1"));
+  const bool saved = PlainAtomicSave(docs.front(), paths.front());
+  for (xmlDoc* doc : docs) xmlFreeDoc(doc);
+  return saved;
+}
+
 void BM_StoreLoadAndSave(benchmark::State& state) {
   StoreFiles files(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   Kvn::iAppConfiguration store;
+  // Once outside the timing, so that the first timed round finds what every
+  // later one finds (the trees of the last round kept, not the set-up's).
+  files.RestoreFiles();
+  store.Load();
+  store.Save();
   for (auto _ : state) {
     state.PauseTiming();
     files.RestoreFiles();
     state.ResumeTiming();
-    store.Load();
-    ToggleGrid(store);
-    benchmark::DoNotOptimize(store.Save());
+    benchmark::DoNotOptimize(StoreLoadAndSave(store));
   }
 }
 BENCHMARK(BM_StoreLoadAndSave)->Apply(Shapes)->Unit(benchmark::kMicrosecond);
@@ -138,12 +159,7 @@ void BM_StoreLoadAndSave_Baseline(benchmark::State& state) {
     state.PauseTiming();
     files.RestoreFiles();
     state.ResumeTiming();
-    std::vector<xmlDoc*> docs;
-    for (const auto& path : paths) docs.push_back(Parse(path));
-    xmlNode* root = xmlDocGetRootElement(docs.front());
-    xmlSetProp(root, reinterpret_cast<const xmlChar*>("saved"), reinterpret_cast<const xmlChar*>("1"));
-    benchmark::DoNotOptimize(PlainAtomicSave(docs.front(), paths.front()));
-    for (xmlDoc* doc : docs) xmlFreeDoc(doc);
+    benchmark::DoNotOptimize(PlainLoadAndSave(paths));
   }
 }
 BENCHMARK(BM_StoreLoadAndSave_Baseline)->Apply(Shapes)->Unit(benchmark::kMicrosecond);

@@ -72,8 +72,19 @@ class BenchInstallation {
 
 HWND Tree(HWND modal) { return GetDlgItem(modal, 1000); }
 
+// Shows the dialog and cancels it at once.
+[[gnu::noinline]] void ShowAndCancel(BenchInstallation& installation) {
+  win32::ScriptedDriver user;
+  user.Then([](HWND modal) { win32::ui::Click(GetDlgItem(modal, IDCANCEL)); });
+  win32::ScopedUiDriver installed(user);
+  installation.Run();
+}
+
 void FirstPageShown(benchmark::State& state) {
   BenchInstallation installation(static_cast<int>(state.range(0)));
+  // Once outside the timing, so that the first timed call finds what every
+  // later one finds (the store saved once since its load).
+  ShowAndCancel(installation);
   for (auto _ : state) {
     Clock::time_point start;
     win32::ScriptedDriver user;
@@ -88,14 +99,18 @@ void FirstPageShown(benchmark::State& state) {
 }
 BENCHMARK(FirstPageShown)->Arg(10)->Arg(40)->Arg(400)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// In a function of its own, so that an instruction count can be taken of
+// it alone (callgrind --toggle-collect).
+[[gnu::noinline]] bool ParseAndFree(const std::string& path) {
+  xmlDoc* doc = xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET);
+  xmlFreeDoc(doc);
+  return doc != nullptr;
+}
+
 void FirstPageShown_Baseline(benchmark::State& state) {
   BenchInstallation installation(static_cast<int>(state.range(0)));
   const std::string path = installation.PageList().string();
-  for (auto _ : state) {
-    xmlDoc* doc = xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET);
-    benchmark::DoNotOptimize(doc);
-    xmlFreeDoc(doc);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(ParseAndFree(path));
 }
 BENCHMARK(FirstPageShown_Baseline)->Arg(10)->Arg(40)->Arg(400)->Unit(benchmark::kMicrosecond);
 

@@ -5,6 +5,7 @@
 #include "framework/EmptyDialog.h"
 #include "pages/editor/DisplayDialog.h"
 #include "pages/editor/FixedFunctionsDialog.h"
+#include "pages/editor/FontDialog.h"
 #include "pages/editor/GeneralDialog.h"
 #include "pages/editor/GlobalNetsDialog.h"
 #include "pages/editor/GridDialog.h"
@@ -34,6 +35,7 @@ const BuiltInPage kBuiltInPages[] = {
     {"Metrics", Needs::Nothing, &CFactory::registerPage<CMetricsDialog>},
     {"Grid", Needs::Nothing, &CFactory::registerPage<CGridDialog>},
     {"Nets", Needs::Nothing, &CFactory::registerPage<CNetsDialog>},
+    {"Font Mappings", Needs::Nothing, &CFactory::registerPage<CFontDialog>},
     {"New Sheet", Needs::Nothing, &CFactory::registerPage<CNewSheetDialog>},
     {"Global Nets", Needs::Nothing, &CFactory::registerPage<CGlobalNetsDialog>},
     {"Run on Startup", Needs::Nothing, &CFactory::registerPage<CRunOnStartupDialog>},

@@ -235,7 +235,9 @@ bool CSettingsDialog::ValidateAllPages() {
 bool CSettingsDialog::CommitOnOK() {
   CollectChangedKeys();
   if (!currentPage_ || !currentPage_->ValidatePage()) return false;
-  currentPage_->OnPageOK();
+  // A page that could not keep its values has told the user why; the
+  // dialog stays open rather than end as if they had been kept.
+  if (!currentPage_->OnPageOK()) return false;
   SaveStore();
   if (!ValidateAllPages()) return false;
 

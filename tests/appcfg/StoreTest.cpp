@@ -86,6 +86,27 @@ TEST_F(StoreTest, IntegersKeepEveryDigitThroughTheCache) {
   EXPECT_EQ(store_.GetValue("NET_LENGTH_HR"), 123456789.0f);
 }
 
+// A value once written back is written again after any change, of the
+// cache or of the texts, and every read shows the latest in the cache's
+// spelling.
+TEST_F(StoreTest, TextsFollowEveryChangeOfACachedValue) {
+  EXPECT_THAT(Get(store_, "GRID_HR").values, ElementsAre("254000"));
+  EXPECT_TRUE(Set(store_, "GRID_HR", {"0254000.0"}));
+  EXPECT_THAT(Get(store_, "GRID_HR").values, ElementsAre("254000"));
+  EXPECT_TRUE(store_.SetValue("GRID_HR", 127000));
+  EXPECT_THAT(Get(store_, "GRID_HR").values, ElementsAre("127000"));
+  EXPECT_THAT(Get(store_, "GRID_HR").values, ElementsAre("127000"));
+
+  EXPECT_TRUE(Set(store_, "NET", {"1", "1", "0x0000FF", "0", "0", "1"}));
+  EXPECT_THAT(Get(store_, "NET").values, ElementsAre("1", "1", "0x0000ff", "0", "0", "1"));
+  EXPECT_TRUE(store_.SetObjectAttributes("NET", 0, 1, RGB(0xff, 0, 0), 2, 3, 4));
+  EXPECT_THAT(Get(store_, "NET").values, ElementsAre("0", "1", "0xff0000", "2", "3", "4"));
+
+  // A load starts again from the files.
+  ASSERT_TRUE(store_.Load());
+  EXPECT_THAT(Get(store_, "GRID_HR").values, ElementsAre("254000"));
+}
+
 TEST_F(StoreTest, ObjectAttributesAreWrittenBackIntoTheTexts) {
   RecordingSink sink;
   store_.Advise(&sink);

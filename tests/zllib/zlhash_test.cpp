@@ -62,6 +62,15 @@ TEST(ZlHashTest, TextHashes)
     EXPECT_EQ(zlSymStHash("abc"), 97u + (98u << 7) + (99u << 14));
     EXPECT_EQ(zlSymStHash(""), 0u);
     EXPECT_EQ(zlSymStHash(nullptr), 0u);
+    // Every length around the 16-character blocks, with bytes above 127.
+    std::string text;
+    uint32_t expected = 0;
+    for (size_t i = 0; i < 70; ++i) {
+        EXPECT_EQ(zlSymStHash(text.c_str()), expected) << "length " << i;
+        const unsigned char c = static_cast<unsigned char>(i % 3 == 0 ? 0xFF - i : 'a' + i % 26);
+        text.push_back(static_cast<char>(c));
+        expected += static_cast<uint32_t>(c) << (7 * i % 16);
+    }
 
     EXPECT_EQ(zlSymCiHash("ab"), 97u + (98u << 1));
     EXPECT_EQ(zlSymCiHash("AB"), zlSymCiHash("ab"));

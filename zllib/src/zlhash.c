@@ -7,6 +7,10 @@
 #include <stdlib.h>
 #include <string.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "zllib/zlexc.h"
 #include "zllib/zlmem.h"
 #include "zllib/zlstr.h"
@@ -65,10 +69,16 @@ static zlHashEntry **chainOf(const zlHashTable *table, uint32_t hash)
     return &table->slots[slotOf(hash, table->slotCount, table->slotReciprocal)];
 }
 
+/* zlStrEq, inlined into the chain walk. */
+static inline int sameText(const char *stored, const char *text)
+{
+    return stored == text || (stored != NULL && text != NULL && strcmp(stored, text) == 0);
+}
+
 /* The link that points at the entry with the key, or at the chain's end.
  * Stored hashes are compared first, so the equality callback runs about
  * once per search; word keys need no callback at all. */
-static zlHashEntry **findLink(const zlHashTable *table, const void *key, uint32_t hash)
+static inline __attribute__((always_inline)) zlHashEntry **findLink(const zlHashTable *table, const void *key, uint32_t hash)
 {
     zlHashEntry **link = chainOf(table, hash);
     if (table->equal == zlHashWordEq) {
@@ -77,7 +87,7 @@ static zlHashEntry **findLink(const zlHashTable *table, const void *key, uint32_
         return link;
     }
     if (table->equal == zlHashStrKeyEq) {
-        while (*link != NULL && ((*link)->hash != hash || !zlStrEq((*link)->key, key)))
+        while (*link != NULL && ((*link)->hash != hash || !sameText((*link)->key, key)))
             link = &(*link)->next;
         return link;
     }
@@ -450,13 +460,51 @@ void **zlSymArray(const zlHashTable *table, void **array, zlHashKeyCompareFn com
     return array;
 }
 
-/* Four characters from index i on, i a multiple of 4: the sums of a block
- * do not wait for each other. */
-static uint32_t symBlock(const unsigned char *c, size_t i)
+/* The shifts repeat every 16 characters, so a text is summed 16 characters
+ * at a time; the last, shorter block is read as if padded with zero bytes
+ * (which add nothing). */
+enum { SYM_BLOCK = 16 };
+
+#if defined(__SSE2__)
+/* Each character widened to 16 bits and multiplied by its power of two; the
+ * multiply-add sums neighbouring products into 32-bit lanes. A factor of
+ * 2^15 does not fit a signed 16-bit lane, so the upper eight characters
+ * are doubled first and their factors halved. */
+static __m128i symBlock(__m128i sum, __m128i bytes)
 {
-    unsigned s = (unsigned)(7 * i) % 16;
-    return (((uint32_t)c[i] << s) + ((uint32_t)c[i + 1] << ((s + 7) % 16))) +
-           (((uint32_t)c[i + 2] << ((s + 14) % 16)) + ((uint32_t)c[i + 3] << ((s + 5) % 16)));
+    const __m128i low = _mm_setr_epi16(1 << 0, 1 << 7, 1 << 14, 1 << 5, 1 << 12, 1 << 3, 1 << 10, 1 << 1);
+    const __m128i high = _mm_setr_epi16(1 << 7, 1 << 14, 1 << 5, 1 << 12, 1 << 3, 1 << 10, 1 << 1, 1 << 8);
+    const __m128i zero = _mm_setzero_si128();
+    __m128i first = _mm_unpacklo_epi8(bytes, zero);
+    __m128i second = _mm_unpackhi_epi8(bytes, zero);
+    second = _mm_add_epi16(second, second);
+    sum = _mm_add_epi32(sum, _mm_madd_epi16(first, low));
+    return _mm_add_epi32(sum, _mm_madd_epi16(second, high));
+}
+
+/* The n characters (0 < n < 16) followed by zero bytes, read by loads that
+ * stay inside the text and overlap where needed: no copy to a buffer, whose
+ * narrow stores a wide load could not take over. */
+static __m128i lastBlock(const unsigned char *c, size_t n)
+{
+    uint64_t low;
+    uint64_t high = 0;
+    if (n >= 8) {
+        memcpy(&low, c, 8);
+        if (n > 8) {
+            memcpy(&high, c + n - 8, 8);
+            high >>= 8 * (SYM_BLOCK - n);
+        }
+    } else if (n >= 4) {
+        uint32_t head;
+        uint32_t tail;
+        memcpy(&head, c, 4);
+        memcpy(&tail, c + n - 4, 4);
+        low = head | ((uint64_t)tail >> 8 * (8 - n)) << 32;
+    } else {
+        low = c[0] | (uint64_t)c[n / 2] << 8 * (n / 2) | (uint64_t)c[n - 1] << 8 * (n - 1);
+    }
+    return _mm_set_epi64x((long long)high, (long long)low);
 }
 
 uint32_t zlSymStHash(const void *text)
@@ -465,16 +513,28 @@ uint32_t zlSymStHash(const void *text)
     if (c == NULL)
         return 0;
     size_t length = strlen(text);
-    uint32_t hash = 0;
+    __m128i sum = _mm_setzero_si128();
     size_t i = 0;
-    for (; i + 16 <= length; i += 16)
-        hash += (symBlock(c, i) + symBlock(c, i + 4)) + (symBlock(c, i + 8) + symBlock(c, i + 12));
-    for (; i + 4 <= length; i += 4)
-        hash += symBlock(c, i);
-    for (; i < length; ++i)
-        hash += (uint32_t)c[i] << ((7 * i) % 16);
+    for (; i + SYM_BLOCK <= length; i += SYM_BLOCK)
+        sum = symBlock(sum, _mm_loadu_si128((const __m128i *)(c + i)));
+    if (i < length)
+        sum = symBlock(sum, lastBlock(c + i, length - i));
+    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, _MM_SHUFFLE(1, 0, 3, 2)));
+    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, _MM_SHUFFLE(2, 3, 0, 1)));
+    return (uint32_t)_mm_cvtsi128_si32(sum);
+}
+#else
+uint32_t zlSymStHash(const void *text)
+{
+    const unsigned char *c = text;
+    if (c == NULL)
+        return 0;
+    uint32_t hash = 0;
+    for (size_t i = 0; c[i] != '\0'; ++i)
+        hash += (uint32_t)c[i] << ((7 * i) % SYM_BLOCK);
     return hash;
 }
+#endif
 
 uint32_t zlSymCiHash(const void *text)
 {

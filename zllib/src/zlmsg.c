@@ -160,7 +160,15 @@ static zlMsgFileData *loadCatalogue(const char *name)
     zlMsgFileData *data = zlMemCalloc(1, sizeof *data, OPEN_TAG);
     data->file = file;
     data->path = zlStrDup(found);
-    int failure = readCatalogue(data);
+    /* The typed reads raise on a value too wide for this machine. */
+    volatile int failure = 0;
+    zlExcBlock block;
+    ZL_TRY(block, ZL_EXC_ALL) {
+        failure = readCatalogue(data);
+    } ZL_CATCH(block) {
+        freeData(data);
+        zlExcReraise();
+    } ZL_END_TRY(block);
     if (failure != 0) {
         freeData(data);
         loadFailure(name, failure, found, NULL);

@@ -89,33 +89,33 @@ bool AppConfigurationImpl::SetPropertyValues(const std::string& name, const std:
 
 float AppConfigurationImpl::GetValue(const std::string& name) const {
   auto entry = numericCache.find(name);
-  return entry == numericCache.end() ? 0.0f : static_cast<float>(entry->second);
+  return entry == numericCache.end() ? 0.0f : static_cast<float>(entry->second.value);
 }
 
 bool AppConfigurationImpl::SetValue(const std::string& name, float value) {
   auto entry = numericCache.find(name);
   if (entry == numericCache.end()) return false;
-  entry->second = FloatAsDecimal(value);
+  entry->second = {FloatAsDecimal(value), false};
   NotifySinks(name, value);
   return true;
 }
 
 int AppConfigurationImpl::IsObjectVisible(const std::string& name) const {
   auto entry = attributeCache.find(name);
-  return entry == attributeCache.end() ? 0 : entry->second.visible;
+  return entry == attributeCache.end() ? 0 : entry->second.value.visible;
 }
 
 bool AppConfigurationImpl::GetObjectAttributes(const std::string& name, ObjectAttributes& attributes) const {
   auto entry = attributeCache.find(name);
   if (entry == attributeCache.end()) return false;
-  attributes = entry->second;
+  attributes = entry->second.value;
   return true;
 }
 
 bool AppConfigurationImpl::SetObjectAttributes(const std::string& name, const ObjectAttributes& attributes) {
   auto entry = attributeCache.find(name);
   if (entry == attributeCache.end()) return false;
-  entry->second = attributes;
+  entry->second = {attributes, false};
   NotifySinks(name, static_cast<float>(attributes.visible));
   return true;
 }
@@ -150,23 +150,35 @@ void AppConfigurationImpl::NotifyAllLoaded() {
 void AppConfigurationImpl::RefreshCache(const ConfigProperty& property, bool createEntry) {
   if (IsNumericType(property.type)) {
     UpdateEntry(numericCache, property.name, createEntry,
-                [&](double& value) { value = StringToNumber(FirstText(property)); });
+                [&](CacheEntry<double>& entry) { entry = {StringToNumber(FirstText(property)), false}; });
   } else if (IsAttributeType(property.type)) {
     UpdateEntry(attributeCache, property.name, createEntry,
-                [&](ObjectAttributes& attributes) { ParseAttributeValues(property.type, property.values, attributes); });
+                [&](CacheEntry<ObjectAttributes>& entry) {
+                  ParseAttributeValues(property.type, property.values, entry.value);
+                  entry.inTexts = false;
+                });
   }
 }
 
-void AppConfigurationImpl::WriteBackCache(ConfigProperty& property) const {
+void AppConfigurationImpl::WriteBackCache(ConfigProperty& property) {
   if (IsNumericType(property.type)) {
     auto entry = numericCache.find(property.name);
-    if (entry != numericCache.end() && !property.values.empty()) {
-      property.values.front() = NumberToString(entry->second);
+    if (entry != numericCache.end() && !entry->second.inTexts && !property.values.empty()) {
+      property.values.front() = NumberToString(entry->second.value);
+      entry->second.inTexts = true;
     }
   } else if (IsAttributeType(property.type)) {
     auto entry = attributeCache.find(property.name);
-    if (entry != attributeCache.end()) FormatAttributeValues(property.type, entry->second, property.values);
+    if (entry != attributeCache.end() && !entry->second.inTexts) {
+      FormatAttributeValues(property.type, entry->second.value, property.values);
+      entry->second.inTexts = true;
+    }
   }
+}
+
+void AppConfigurationImpl::ForgetWrittenBack(const std::string& name) {
+  if (auto entry = numericCache.find(name); entry != numericCache.end()) entry->second.inTexts = false;
+  if (auto entry = attributeCache.find(name); entry != attributeCache.end()) entry->second.inTexts = false;
 }
 
 void AppConfigurationImpl::SyncCaches(bool toProperties) {

@@ -53,7 +53,9 @@ private:
   // Sets the cache entry from the texts (existing entries only, unless
   // createEntry), or writes the entry back into the texts.
   void RefreshCache(const ConfigProperty& property, bool createEntry);
-  void WriteBackCache(ConfigProperty& property) const;
+  void WriteBackCache(ConfigProperty& property);
+  // The property's texts no longer show its cached value.
+  void ForgetWrittenBack(const std::string& name);
   void NotifySinks(const std::string& name, float value);
   void NotifyAllLoaded();
 
@@ -73,9 +75,16 @@ private:
   std::string userDir;
   std::string currentDir;
   std::string lastProjectPath;
+  // A cached value, and whether the property's texts already show it (so
+  // that writing it back again, on every read and save, can be left out).
+  template <typename Value>
+  struct CacheEntry {
+    Value value{};
+    bool inTexts = false;
+  };
   // Double, not float: integer settings keep every digit.
-  std::map<std::string, double> numericCache;
-  std::map<std::string, ObjectAttributes> attributeCache;
+  std::unordered_map<std::string, CacheEntry<double>> numericCache;
+  std::unordered_map<std::string, CacheEntry<ObjectAttributes>> attributeCache;
   std::unique_ptr<std::vector<iAppConfiguration::iEventSink*>> sinks;
   // Whether the last load read the user's configuration; saving needs it.
   bool userConfigurationRead = false;

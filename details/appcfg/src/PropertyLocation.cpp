@@ -12,16 +12,33 @@ constexpr const char* kSizeFields[] = {"WIDTH", "HEIGHT"};
 constexpr const char* kFontFields[] = {"FACE", "STYLE", "WEIGHT", "CHARSET", "ITALIC", "UNDERLINE", "STRIKEOUT", "BOLD"};
 constexpr const char* kIctObjectFields[] = {"COLOR", "TEXTCOLOR"};
 
-std::string ListGroup(const std::string& name) {
-  if (name == "PRINTER" || name == "SCREEN") return "COLORS";
-  if (name == "PROPERTIES_TOOLTIP" || name == "MRU_PROJECTS") return "SETTINGS";
-  return {};
+// Made once: every property of every load and save is located.
+struct KeyPaths {
+  std::string root = kRoot;
+  std::string settings = root + "SETTINGS";
+  std::string colors = root + "COLORS";
+  std::string layers = root + "LAYERS/";
+  std::string objects = root + "OBJECTS/";
+  std::string sizes = root + "SIZES/";
+  std::string fonts = root + "FONT_MAP/";
+  std::string ictObjects = root + "ICTOBJECTS/";
+};
+
+const KeyPaths& Paths() {
+  static const KeyPaths paths;
+  return paths;
 }
 
-PropertyLocation Value(const std::string& group) { return {kRoot + group, nullptr, {}}; }
+const std::string& ListKeyPath(const std::string& name) {
+  if (name == "PRINTER" || name == "SCREEN") return Paths().colors;
+  if (name == "PROPERTIES_TOOLTIP" || name == "MRU_PROJECTS") return Paths().settings;
+  return Paths().root;
+}
 
-PropertyLocation Element(const char* group, const char* tag, std::span<const char* const> fields) {
-  return {std::string(kRoot) + group + "/", tag, fields};
+PropertyLocation Value(const std::string& keyPath) { return {keyPath, nullptr, {}}; }
+
+PropertyLocation Element(const std::string& keyPath, const char* tag, std::span<const char* const> fields) {
+  return {keyPath, tag, fields};
 }
 
 }  // namespace
@@ -31,19 +48,19 @@ std::optional<PropertyLocation> LocateProperty(const ConfigProperty& property) {
     case ConfigPropertyType::Bool:
     case ConfigPropertyType::Int:
     case ConfigPropertyType::String:
-      return Value("SETTINGS");
+      return Value(Paths().settings);
     case ConfigPropertyType::List:
-      return Value(ListGroup(property.name));
+      return Value(ListKeyPath(property.name));
     case ConfigPropertyType::Layer:
-      return Element("LAYERS", "layer", kLayerFields);
+      return Element(Paths().layers, "layer", kLayerFields);
     case ConfigPropertyType::Object:
-      return Element("OBJECTS", "object", kObjectFields);
+      return Element(Paths().objects, "object", kObjectFields);
     case ConfigPropertyType::Size:
-      return Element("SIZES", "size", kSizeFields);
+      return Element(Paths().sizes, "size", kSizeFields);
     case ConfigPropertyType::Font:
-      return Element("FONT_MAP", "font", kFontFields);
+      return Element(Paths().fonts, "font", kFontFields);
     case ConfigPropertyType::IctObject:
-      return Element("ICTOBJECTS", "object", kIctObjectFields);
+      return Element(Paths().ictObjects, "object", kIctObjectFields);
   }
   return std::nullopt;
 }

@@ -10,7 +10,7 @@
 namespace Kvn {
 
 struct PropertyLocation {
-  std::string keyPath;
+  const std::string& keyPath;  // lives as long as the program
   const char* tag = nullptr;  // null for values and lists
   std::span<const char* const> fields;  // field i holds value i
 };

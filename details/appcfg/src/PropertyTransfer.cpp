@@ -179,12 +179,13 @@ void AppConfigurationImpl::TransferFieldProperty(IKvConfiguration& configuration
     // A directory without the element resets the property to what it inherits.
     property.values = property.inherited;
   }
-  for (size_t i = 0; i < fieldNames.size() && i < property.values.size(); ++i) {
+  for (size_t i = 0; !fields.empty() && i < fieldNames.size() && i < property.values.size(); ++i) {
     auto field = fields.find(fieldNames[i]);
     if (field != fields.end() && !IsLocked(property.readonly, i)) property.values[i] = field->second;
   }
   if (currentDir != userDir) property.inherited = property.values;
-  for (size_t i = 0; i < fieldNames.size() && i < property.readonly.size(); ++i) {
+  // Lock marks are rare: most elements have none to look up.
+  for (size_t i = 0; !fieldLocks.empty() && i < fieldNames.size() && i < property.readonly.size(); ++i) {
     auto lock = fieldLocks.find(fieldNames[i]);
     if (lock != fieldLocks.end() && lock->second) property.readonly[i] = 1;
   }

@@ -305,6 +305,7 @@ bool AppConfigurationImpl::AddProperty(const std::string& name, ConfigPropertyTy
   property.values = property.inherited;
   property.readonly.assign(property.values.size(), 0);
   properties.push_back(std::move(property));
+  ForgetWrittenBack(name);  // a cache entry left from before shows in no text of the new property
   return true;
 }
 

@@ -1,6 +1,6 @@
 #include "pages/editor/GlobalsGrid.h"
 
-#include <win32/sysmetrics.h>
+#include "pages/editor/PageGridStyle.h"
 
 namespace kvsettings {
 
@@ -17,11 +17,7 @@ void CGlobalsGrid::OnInitialUpdate() {
   SetColWidth(0, 0, 0);
   SetRowCount(kRows);
   SetColCount(2);
-  ChangeStandardStyle(CGXStyle()
-                          .SetInterior(GetSysColor(COLOR_WINDOW))
-                          .SetHorizontalAlignment(DT_LEFT)
-                          .SetVerticalAlignment(DT_VCENTER)
-                          .SetTextColor(RGB(0, 0, 0)));
+  ChangeStandardStyle(PageGridStyle());
   SetRowHeight(0, kRows, static_cast<int>(1.5 * Height_LPtoDP(1000)));
   RECT window;
   GetWindowRect(&window);

@@ -27,7 +27,10 @@ bool IsLocked(const xmlNode* node) {
   return text && (*text == "1" || *text == "true");
 }
 
-std::string Text(const xmlNode* node) { return TextAttribute(node, "text").value_or(std::string()); }
+std::string Text(const xmlNode* node) {
+  if (auto plain = PlainTextAttribute(node, "text")) return std::string(*plain);
+  return TextAttribute(node, "text").value_or(std::string());
+}
 
 xmlNode* NewEntry(const char* nodeName, const std::string& name) {
   xmlNode* node = xmlNewNode(nullptr, X(nodeName));
@@ -229,10 +232,11 @@ bool XmlConfiguration::ReadElement(const std::string& keyPath, const std::string
   if (!element) return false;
   elementLocked = IsLocked(element);
   ForEachElement(element, [&](xmlNode* node) {
+    if (!IsNamed(node, "field")) return;
     auto field = TextAttribute(node, "name");
-    if (!IsNamed(node, "field") || !field) return;
-    fields[*field] = Text(node);
+    if (!field) return;
     if (IsLocked(node)) fieldLocks[*field] = true;
+    fields.insert_or_assign(std::move(*field), Text(node));
   });
   return true;
 }

@@ -10,11 +10,6 @@ bool IsNamed(const xmlNode* node, const char* nodeName) {
   return node->type == XML_ELEMENT_NODE && xmlStrEqual(node->name, reinterpret_cast<const xmlChar*>(nodeName));
 }
 
-// Tag and name, told apart whatever bytes they hold.
-std::string ElementName(const std::string& tag, const std::string& name) {
-  return std::to_string(tag.size()) + ':' + tag + name;
-}
-
 }  // namespace
 
 xmlNode* XmlKeyIndex::Key(const std::string& keyPath) {
@@ -29,28 +24,34 @@ xmlNode* XmlKeyIndex::Key(const std::string& keyPath) {
   return found == keys_.end() ? nullptr : found->second;
 }
 
-XmlKeyIndex::Names* XmlKeyIndex::SlotMap(Entries& entries, const xmlNode* entry, std::string& name) {
+std::optional<std::string_view> XmlKeyIndex::Text(const xmlNode* node, const char* attribute) {
+  if (auto plain = PlainTextAttribute(node, attribute)) return plain;
+  auto text = TextAttribute(node, attribute);
+  if (!text) return std::nullopt;
+  return unescaped_.emplace_back(std::move(*text));
+}
+
+XmlKeyIndex::Names* XmlKeyIndex::SlotOf(Entries& entries, const xmlNode* entry, std::string_view& name) {
   const bool element = IsNamed(entry, "element");
   if (!element && !IsNamed(entry, "value") && !IsNamed(entry, "list")) return nullptr;
-  auto entryName = TextAttribute(entry, "name");
+  auto entryName = Text(entry, "name");
   if (!entryName) return nullptr;
-  if (!element) {
-    name = std::move(*entryName);
-    return &entries.valuesAndLists;
-  }
-  auto tag = TextAttribute(entry, "tag");
+  name = *entryName;
+  if (!element) return &entries.valuesAndLists;
+  auto tag = Text(entry, "tag");
   if (!tag) return nullptr;
-  name = ElementName(*tag, *entryName);
-  return &entries.elements;
+  auto kept = tags_.find(*tag);
+  if (kept == tags_.end()) kept = tags_.emplace(*tag).first;
+  return &entries.elementsByTag[*kept];
 }
 
 XmlKeyIndex::Entries& XmlKeyIndex::EntriesOf(xmlNode* key) {
   auto [slot, added] = entries_.try_emplace(key);
   if (added) {
-    std::string name;
+    std::string_view name;
     for (xmlNode* child = key->children; child; child = child->next) {
-      Names* names = SlotMap(slot->second, child, name);
-      if (names && !names->emplace(std::move(name), child).second) slot->second.repeatsNames = true;
+      Names* names = SlotOf(slot->second, child, name);
+      if (names && !names->emplace(name, child).second) slot->second.repeatsNames = true;
     }
   }
   return slot->second;
@@ -65,9 +66,11 @@ xmlNode* XmlKeyIndex::ValueOrList(xmlNode* key, const std::string& name) {
 
 xmlNode* XmlKeyIndex::Element(xmlNode* key, const std::string& tag, const std::string& name) {
   if (!key) return nullptr;
-  const Names& names = EntriesOf(key).elements;
-  auto found = names.find(ElementName(tag, name));
-  return found == names.end() ? nullptr : found->second;
+  const auto& byTag = EntriesOf(key).elementsByTag;
+  auto names = byTag.find(tag);
+  if (names == byTag.end()) return nullptr;
+  auto found = names->second.find(name);
+  return found == names->second.end() ? nullptr : found->second;
 }
 
 void XmlKeyIndex::KeyAdded(const std::string& keyPath, xmlNode* key) {
@@ -77,15 +80,19 @@ void XmlKeyIndex::KeyAdded(const std::string& keyPath, xmlNode* key) {
 void XmlKeyIndex::EntryReplaced(xmlNode* old, xmlNode* entry) {
   auto entries = entries_.find(old->parent);
   if (entries == entries_.end()) return;
-  std::string name;
-  if (Names* names = SlotMap(entries->second, entry, name)) (*names)[name] = entry;
+  std::string_view name;
+  if (Names* names = SlotOf(entries->second, entry, name)) {
+    // The old name's view dies with the old node: the new one takes its place.
+    names->erase(name);
+    names->emplace(name, entry);
+  }
 }
 
 void XmlKeyIndex::EntryAdded(xmlNode* key, xmlNode* entry) {
   auto entries = entries_.find(key);
   if (entries == entries_.end()) return;
-  std::string name;
-  if (Names* names = SlotMap(entries->second, entry, name)) names->emplace(std::move(name), entry);
+  std::string_view name;
+  if (Names* names = SlotOf(entries->second, entry, name)) names->emplace(name, entry);
 }
 
 void XmlKeyIndex::EntryRemoved(xmlNode* entry, bool keyRemoved) {
@@ -99,8 +106,8 @@ void XmlKeyIndex::EntryRemoved(xmlNode* entry, bool keyRemoved) {
   }
   auto entries = entries_.find(key);
   if (entries == entries_.end()) return;
-  std::string name;
-  Names* names = SlotMap(entries->second, entry, name);
+  std::string_view name;
+  Names* names = SlotOf(entries->second, entry, name);
   // Where names repeat, a later entry of the same name may now be the first.
   if (entries->second.repeatsNames) {
     entries_.erase(entries);

@@ -5,7 +5,11 @@
 // edit), the first in file order is found, as a walk would find it.
 #include <libxml/tree.h>
 
+#include <deque>
+#include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace kvconfig {
@@ -26,21 +30,28 @@ public:
   void EntryRemoved(xmlNode* entry, bool keyRemoved);
 
 private:
-  using Names = std::unordered_map<std::string, xmlNode*>;
+  // Names are views of the texts in the tree (or of copies kept here, for
+  // escaped ones), so indexing a key copies no text.
+  using Names = std::unordered_map<std::string_view, xmlNode*>;
   struct Entries {
     Names valuesAndLists;
-    Names elements;
+    std::unordered_map<std::string_view, Names> elementsByTag;  // tags viewed in tags_
     bool repeatsNames = false;
   };
 
   Entries& EntriesOf(xmlNode* key);
-  // The slot an entry is found under; null for a node that is no entry.
-  static Names* SlotMap(Entries& entries, const xmlNode* entry, std::string& name);
+  // The slot an entry is found under, and its name; null for a node that is
+  // no entry.
+  Names* SlotOf(Entries& entries, const xmlNode* entry, std::string_view& name);
+  // The attribute's text, or nothing when the node does not have it.
+  std::optional<std::string_view> Text(const xmlNode* node, const char* attribute);
 
   xmlNode* root_;
   bool keysBuilt_ = false;
-  Names keys_;
+  std::unordered_map<std::string, xmlNode*> keys_;
   std::unordered_map<const xmlNode*, Entries> entries_;
+  std::set<std::string, std::less<>> tags_;
+  std::deque<std::string> unescaped_;
 };
 
 }  // namespace kvconfig

@@ -1,6 +1,7 @@
 #include "XmlText.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace kvconfig {
 
@@ -35,6 +36,10 @@ size_t CarriedLength(std::string_view text, size_t at) {
 
 bool IsPlain(std::string_view text) {
   for (size_t at = 0; at < text.size();) {
+    if (text[at] >= 0x20 && text[at] < 0x7F) {  // printable ASCII, the usual case
+      ++at;
+      continue;
+    }
     const size_t length = CarriedLength(text, at);
     if (length == 0) return false;
     at += length;
@@ -81,16 +86,33 @@ std::string Unescape(std::string_view text) {
   return plain;
 }
 
-std::string EscapedName(const char* attribute) { return std::string(kEscapedPrefix) + attribute; }
+// The attribute of that name, else its escaped twin: one walk over the
+// node's attributes, with no name built.
+const xmlAttr* FindTextAttribute(const xmlNode* node, const char* attribute, bool& escaped) {
+  const xmlAttr* twin = nullptr;
+  for (const xmlAttr* found = node->properties; found; found = found->next) {
+    const char* name = reinterpret_cast<const char*>(found->name);
+    // First characters told apart before a call: names rarely share them.
+    if (name[0] == attribute[0] && std::strcmp(name, attribute) == 0) {
+      escaped = false;
+      return found;
+    }
+    if (!twin && name[0] == kEscapedPrefix[0] &&
+        std::strncmp(name, kEscapedPrefix.data(), kEscapedPrefix.size()) == 0 &&
+        std::strcmp(name + kEscapedPrefix.size(), attribute) == 0) {
+      twin = found;
+    }
+  }
+  escaped = true;
+  return twin;
+}
 
-std::optional<std::string> RawAttribute(const xmlNode* node, const char* attribute) {
+std::optional<std::string> RawText(const xmlNode* node, const xmlAttr* found) {
   // A plain text is taken where it lies; anything else through libxml2.
-  const xmlAttr* found = xmlHasProp(node, X(attribute));
-  if (!found) return std::nullopt;
   const xmlNode* value = found->children;
   if (!value) return std::string();
   if (value->type == XML_TEXT_NODE && !value->next) return std::string(reinterpret_cast<const char*>(value->content));
-  xmlChar* raw = xmlGetProp(node, X(attribute));
+  xmlChar* raw = xmlGetProp(node, found->name);
   if (!raw) return std::nullopt;
   std::string text(reinterpret_cast<const char*>(raw));
   xmlFree(raw);
@@ -103,14 +125,27 @@ void SetTextAttribute(xmlNode* node, const char* attribute, const std::string& t
   if (IsPlain(text)) {
     xmlNewProp(node, X(attribute), X(text.c_str()));
   } else {
-    xmlNewProp(node, X(EscapedName(attribute).c_str()), X(Escape(text).c_str()));
+    xmlNewProp(node, X((std::string(kEscapedPrefix) + attribute).c_str()), X(Escape(text).c_str()));
   }
 }
 
 std::optional<std::string> TextAttribute(const xmlNode* node, const char* attribute) {
-  if (auto plain = RawAttribute(node, attribute)) return plain;
-  if (auto escaped = RawAttribute(node, EscapedName(attribute).c_str())) return Unescape(*escaped);
-  return std::nullopt;
+  bool escaped = false;
+  const xmlAttr* found = FindTextAttribute(node, attribute, escaped);
+  if (!found) return std::nullopt;
+  auto text = RawText(node, found);
+  if (text && escaped) return Unescape(*text);
+  return text;
+}
+
+std::optional<std::string_view> PlainTextAttribute(const xmlNode* node, const char* attribute) {
+  bool escaped = false;
+  const xmlAttr* found = FindTextAttribute(node, attribute, escaped);
+  if (!found || escaped) return std::nullopt;
+  const xmlNode* value = found->children;
+  if (!value) return std::string_view();
+  if (value->type != XML_TEXT_NODE || value->next) return std::nullopt;
+  return std::string_view(reinterpret_cast<const char*>(value->content));
 }
 
 bool TextAttributeIs(const xmlNode* node, const char* attribute, std::string_view expected) {

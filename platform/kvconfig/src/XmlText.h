@@ -15,6 +15,9 @@ namespace kvconfig {
 // On a node that does not have the attribute yet.
 void SetTextAttribute(xmlNode* node, const char* attribute, const std::string& text);
 std::optional<std::string> TextAttribute(const xmlNode* node, const char* attribute);
+// The text where it lies in the tree (valid while the node lives), when it
+// is stored plainly; nothing when it is missing or escaped.
+std::optional<std::string_view> PlainTextAttribute(const xmlNode* node, const char* attribute);
 // Compares without copying when the text is stored plainly.
 bool TextAttributeIs(const xmlNode* node, const char* attribute, std::string_view expected);
 

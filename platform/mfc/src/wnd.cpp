@@ -270,6 +270,7 @@ int CWnd::OnCompareItem(int, COMPAREITEMSTRUCT* compare) {
 void CWnd::OnPaint() { Default(); }
 void CWnd::OnDestroy() { Default(); }
 BOOL CWnd::OnNcActivate(BOOL) { return static_cast<BOOL>(Default()); }
+void CWnd::OnSize(UINT, int, int) { Default(); }
 void CWnd::OnDeleteItem(int, DELETEITEMSTRUCT*) { Default(); }
 
 void CWnd::DoDataExchange(CDataExchange*) {}

@@ -1,15 +1,58 @@
+#include <mfc/wnd.h>
 #include <objectivegrid/GXControl.h>
+#include <objectivegrid/GXGridCore.h>
 
 #include <algorithm>
 #include <cctype>
 
-bool CGXControl::OnClick(const CGXStyle&, std::string&) { return false; }
+bool CGXControl::OnClickText(const CGXStyle&, std::string&) { return false; }
 
 bool CGXControl::OnChar(const CGXStyle&, std::string&, char, bool) { return false; }
 
 bool CGXControl::OnChoose(const CGXStyle&, std::string&, const std::string&) { return false; }
 
 BOOL CGXControl::OnValidate(ROWCOL, ROWCOL, const CString&) { return TRUE; }
+
+void CGXControl::Init(ROWCOL row, ROWCOL col) {
+  row_ = row;
+  col_ = col;
+}
+
+SIZE CGXControl::CalcSize(HDC dc, ROWCOL row, ROWCOL col) const {
+  CString value = grid_->GetValueRowCol(row, col);
+  SIZE size;
+  GetTextExtentPoint32A(dc, value, value.GetLength(), &size);
+  return size;
+}
+
+void CGXControl::OnClickedButton(CGXChild*) {}
+
+void CGXControl::SetActive(BOOL active) { active_ = active; }
+
+BOOL CGXControl::IsActive() { return active_; }
+
+BOOL CGXControl::Store() { return TRUE; }
+
+void CGXControl::Draw(CDC*, RECT, ROWCOL, ROWCOL, const CGXStyle&, const CGXStyle*) {}
+
+void CGXControl::Hide() {}
+
+BOOL CGXControl::OnClick(UINT, POINT, UINT) { return FALSE; }
+
+void CGXControl::Refresh() {
+  CWnd* wnd = grid_ ? grid_->GridWnd() : nullptr;
+  if (!wnd || !wnd->m_hWnd) return;
+  RECT cell = grid_->CalcRectFromRowCol(row_, col_);
+  InvalidateRect(wnd->m_hWnd, &cell, FALSE);
+  wnd->UpdateWindow();
+}
+
+RECT CGXControl::GetCellRect(ROWCOL row, ROWCOL col, const CGXStyle*) const {
+  RECT rect = grid_ ? grid_->CalcRectFromRowCol(row, col) : RECT{};
+  if (rect.right > rect.left) --rect.right;
+  if (rect.bottom > rect.top) --rect.bottom;
+  return rect;
+}
 
 std::vector<std::string> GXSplitChoices(const CString& choiceList) {
   std::vector<std::string> choices;
@@ -46,13 +89,13 @@ bool CGXEditControl::OnChar(const CGXStyle& style, std::string& text, char typed
   return true;
 }
 
-bool CGXCheckBox::OnClick(const CGXStyle&, std::string& text) {
+bool CGXCheckBox::OnClickText(const CGXStyle&, std::string& text) {
   text.assign(1, text == "1" ? '0' : '1');
   return true;
 }
 
 bool CGXCheckBox::OnChar(const CGXStyle& style, std::string& text, char typed, bool) {
-  return typed == ' ' && OnClick(style, text);
+  return typed == ' ' && OnClickText(style, text);
 }
 
 bool CGXComboBox::OnChoose(const CGXStyle& style, std::string& text, const std::string& choice) {

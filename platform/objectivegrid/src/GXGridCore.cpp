@@ -9,6 +9,7 @@ CGXGridCore::CGXGridCore()
   RegisterControl(GX_IDS_CTRL_MASKEDIT, new CGXEditControl(this, GX_IDS_CTRL_MASKEDIT));
   RegisterControl(GX_IDS_CTRL_CHECKBOX, new CGXCheckBox(this, GX_IDS_CTRL_CHECKBOX));
   RegisterControl(GX_IDS_CTRL_CBS_DROPDOWNLIST, new CGXComboBox(this, GX_IDS_CTRL_CBS_DROPDOWNLIST));
+  RegisterControl(GX_IDS_CTRL_TEXTFIT, new CGXComboBox(this, GX_IDS_CTRL_TEXTFIT));
   RegisterControl(GX_IDS_CTRL_RADIOBTN, new CGXRadioButton(this, GX_IDS_CTRL_RADIOBTN));
 }
 
@@ -183,7 +184,15 @@ BOOL CGXGridCore::SetCurrentCell(ROWCOL row, ROWCOL col, UINT flags) {
   }
   if (current_ && current_->first == row && current_->second == col) return TRUE;
   if (!TransferCurrentCell(TRUE, flags)) return FALSE;
+  if (current_) {
+    CGXControl* left = GetControl(current_->first, current_->second);
+    if (left->IsActive()) {
+      left->SetActive(FALSE);
+      left->Hide();
+    }
+  }
   current_ = {row, col};
+  GetControl(row, col)->Init(row, col);
   Refresh(flags);
   return TRUE;
 }
@@ -255,6 +264,21 @@ BOOL CGXGridCore::HitTest(POINT point, ROWCOL& row, ROWCOL& col) const {
   return TRUE;
 }
 
+// The current cell comes last, so a control that lays its one window over
+// the current cell leaves it there.
+void CGXGridCore::DrawCells(CDC* dc) {
+  auto draw = [&](ROWCOL row, ROWCOL col) {
+    GetControl(row, col)->Draw(dc, CalcRectFromRowCol(row, col), row, col, LookupStyleRowCol(row, col),
+                               &standardStyle_);
+  };
+  for (ROWCOL row = 0; row <= rowCount_; ++row) {
+    for (ROWCOL col = 0; col <= colCount_; ++col) {
+      if (!current_ || *current_ != std::make_pair(row, col)) draw(row, col);
+    }
+  }
+  if (current_) draw(current_->first, current_->second);
+}
+
 BOOL CGXGridCore::OnLButtonClickedRowCol(ROWCOL, ROWCOL, UINT, POINT) { return FALSE; }
 
 BOOL CGXGridCore::UserClick(POINT point, UINT flags) {
@@ -264,10 +288,11 @@ BOOL CGXGridCore::UserClick(POINT point, UINT flags) {
     return FALSE;
   }
   if (Editing* edit = Edit()) {
-    if (GetControl(edit->row, edit->col)->OnClick(LookupStyleRowCol(edit->row, edit->col), edit->text)) {
+    if (GetControl(edit->row, edit->col)->OnClickText(LookupStyleRowCol(edit->row, edit->col), edit->text)) {
       edit->modified = true;
     }
   }
+  if (CanEdit(row, col)) GetControl(row, col)->OnClick(flags, point, 1);
   OnLButtonClickedRowCol(row, col, flags, point);
   return TRUE;
 }

@@ -1,4 +1,8 @@
+#include <mfc/gdi.h>
 #include <objectivegrid/GXGridWnd.h>
+#include <objectivegrid/grid.h>
+
+#include <optional>
 
 IMPLEMENT_DYNAMIC(CGXGridWnd, CWnd)
 
@@ -9,6 +13,8 @@ void CGXGridWnd::Initialize() {
 }
 
 LRESULT CGXGridWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  std::optional<objectivegrid::UserActionScope> userAction;
+  if (message == WM_LBUTTONDOWN || message == WM_CHAR || message == WM_KEYDOWN) userAction.emplace();
   switch (message) {
     case WM_GETDLGCODE:
       return DLGC_WANTALLKEYS;
@@ -21,6 +27,11 @@ LRESULT CGXGridWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_CHAR:  // answers whether the cell took the character
       return UserChar(static_cast<char>(wParam));
+    case WM_PAINT: {
+      CPaintDC dc(this);
+      DrawCells(&dc);
+      return 0;
+    }
     case WM_KEYDOWN:
       ProcessKeys(static_cast<UINT>(wParam));
       return 0;

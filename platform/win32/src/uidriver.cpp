@@ -179,6 +179,11 @@ ScriptedDriver& ScriptedDriver::AnswerColorDialog(ColorDialogAnswer answer) {
   return *this;
 }
 
+ScriptedDriver& ScriptedDriver::AnswerFolderDialog(FolderDialogAnswer answer) {
+  folderDialogAnswers_.push_back(std::move(answer));
+  return *this;
+}
+
 bool ScriptedDriver::Act(HWND modal) {
   if (steps_.empty()) return false;
   Step step = std::move(steps_.front());
@@ -205,12 +210,19 @@ int ScriptedDriver::AnswerMessageBox(const MessageBoxRequest& request) {
 
 FontDialogAnswer UiDriver::AnswerFontDialog(const FontDialogRequest&) { return {}; }
 
+bool UiDriver::AnswerFolderDialog(const FolderDialogRequest&, FolderBrowser&) { return false; }
+
 FileDialogAnswer ScriptedDriver::AnswerFileDialog(const FileDialogRequest& request) {
   return Reply(fileDialogs_, fileDialogAnswers_, request, FileDialogAnswer{});
 }
 
 ColorDialogAnswer ScriptedDriver::AnswerColorDialog(const ColorDialogRequest& request) {
   return Reply(colorDialogs_, colorDialogAnswers_, request, ColorDialogAnswer{});
+}
+
+bool ScriptedDriver::AnswerFolderDialog(const FolderDialogRequest& request, FolderBrowser& browser) {
+  FolderDialogAnswer answer = Reply(folderDialogs_, folderDialogAnswers_, request, FolderDialogAnswer{});
+  return answer && answer(browser);
 }
 
 ScriptedDriver& ScriptedDriver::AnswerFontDialog(FontDialogAnswer answer) {

@@ -2,6 +2,7 @@
 
 #include <win32/gdi.h>
 #include <win32/styles.h>
+#include <win32/text.h>
 
 #include <algorithm>
 #include <atomic>
@@ -13,6 +14,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "thread_queue.h"
 #include "window_table.h"
 
 namespace {
@@ -37,32 +39,12 @@ ClassRegistry& Classes() {
   return registry;
 }
 
-std::string UpperAscii(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
-
 WNDPROC FindClassProc(const std::string& className) {
   RegisterBuiltInClasses();
   ClassRegistry& registry = Classes();
   std::lock_guard lock(registry.mutex);
   auto it = registry.procs.find(UpperAscii(className));
   return it == registry.procs.end() ? nullptr : it->second;
-}
-
-// Posted messages. The system has one user-interface thread; other threads
-// only post to it.
-struct MessageQueue {
-  std::mutex mutex;
-  std::condition_variable posted;
-  std::deque<MSG> messages;
-};
-
-MessageQueue& Queue() {
-  static MessageQueue queue;
-  return queue;
 }
 
 }  // namespace
@@ -73,7 +55,7 @@ WindowTable& WindowTable::Instance() {
 }
 
 HWND WindowTable::Add(std::unique_ptr<WindowRecord> record) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(SystemMutex());
   // Handles are never reused, so a stale handle is always recognised.
   HWND handle = reinterpret_cast<HWND>(static_cast<UINT_PTR>(nextHandle_ += 4));
   record->handle = handle;
@@ -82,7 +64,11 @@ HWND WindowTable::Add(std::unique_ptr<WindowRecord> record) {
 }
 
 WindowRecord* WindowTable::Find(HWND hwnd) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(SystemMutex());
+  return FindLocked(hwnd);
+}
+
+WindowRecord* WindowTable::FindLocked(HWND hwnd) {
   auto it = windows_.find(hwnd);
   return it == windows_.end() ? nullptr : it->second.get();
 }
@@ -90,7 +76,7 @@ WindowRecord* WindowTable::Find(HWND hwnd) {
 void WindowTable::Remove(HWND hwnd) {
   std::unique_ptr<WindowRecord> doomed;
   {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(SystemMutex());
     auto it = windows_.find(hwnd);
     if (it == windows_.end()) return;
     doomed = std::move(it->second);
@@ -99,15 +85,25 @@ void WindowTable::Remove(HWND hwnd) {
 }
 
 std::size_t WindowTable::Count() {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(SystemMutex());
   return windows_.size();
 }
 
 std::vector<HWND> WindowTable::Handles() {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(SystemMutex());
   std::vector<HWND> handles;
   handles.reserve(windows_.size());
   for (const auto& [handle, record] : windows_) handles.push_back(handle);
+  std::sort(handles.begin(), handles.end());
+  return handles;
+}
+
+std::vector<HWND> WindowTable::HandlesOfThisThread() {
+  std::lock_guard lock(SystemMutex());
+  std::vector<HWND> handles;
+  for (const auto& [handle, record] : windows_) {
+    if (record->thread == std::this_thread::get_id()) handles.push_back(handle);
+  }
   std::sort(handles.begin(), handles.end());
   return handles;
 }
@@ -137,8 +133,10 @@ std::string GetClassNameString(HWND hwnd) {
 }
 
 std::vector<HWND> GetChildren(HWND hwnd) {
-  WindowRecord* record = Record(hwnd);
-  return record ? record->children : std::vector<HWND>();
+  return OnWindowThread(hwnd, [hwnd] {
+    WindowRecord* record = Record(hwnd);
+    return record ? record->children : std::vector<HWND>();
+  });
 }
 
 HWND ContainerOf(HWND hwnd) {
@@ -181,7 +179,7 @@ ScopedCreateHook::~ScopedCreateHook() {
 }
 
 void PaintInvalidWindows() {
-  for (HWND hwnd : win32::WindowTable::Instance().Handles()) {
+  for (HWND hwnd : win32::WindowTable::Instance().HandlesOfThisThread()) {
     WindowRecord* record = Record(hwnd);
     if (record && record->needsPaint && IsWindowVisible(hwnd)) UpdateWindow(hwnd);
   }
@@ -218,6 +216,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   if (parent && !IsWindow(parent)) return nullptr;
 
   auto record = std::make_unique<WindowRecord>();
+  record->thread = std::this_thread::get_id();
   record->className = className;
   record->proc = proc;
   record->style = style;
@@ -260,6 +259,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
 }
 
 BOOL DestroyWindow(HWND hwnd) {
+  // Only the window's own thread may destroy it.
+  if (win32::WindowThread(hwnd) != std::this_thread::get_id()) return FALSE;
   WindowRecord* record = Record(hwnd);
   if (!record || record->destroying) return FALSE;
   record->destroying = true;
@@ -296,34 +297,57 @@ HWND FindWindowA(LPCSTR className, LPCSTR windowName) {
 }
 
 LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  WindowRecord* record = Record(hwnd);
-  if (!record || !record->proc) return 0;
-  return record->proc(hwnd, message, wParam, lParam);
+  return win32::OnWindowThread(hwnd, [=] {
+    WindowRecord* record = Record(hwnd);
+    return record && record->proc ? record->proc(hwnd, message, wParam, lParam) : 0;
+  });
 }
 
 BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (hwnd && !IsWindow(hwnd)) return FALSE;
-  auto& queue = win32::Queue();
-  {
-    std::lock_guard lock(queue.mutex);
-    queue.messages.push_back(MSG{hwnd, message, wParam, lParam});
+  std::lock_guard lock(win32::SystemMutex());
+  std::thread::id thread = std::this_thread::get_id();
+  if (hwnd) {
+    const WindowRecord* record = win32::WindowTable::Instance().FindLocked(hwnd);
+    if (!record) return FALSE;
+    thread = record->thread;
   }
-  queue.posted.notify_all();
+  win32::ThreadQueue& queue = win32::QueueOf(thread);
+  queue.posted.push_back(MSG{hwnd, message, wParam, lParam});
+  queue.wake.notify_all();
   return TRUE;
 }
 
-BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remove) {
-  auto& queue = win32::Queue();
-  std::lock_guard lock(queue.mutex);
-  for (auto it = queue.messages.begin(); it != queue.messages.end(); ++it) {
+namespace {
+// Sent calls first, as the system handles them whenever the thread looks for
+// messages; then the first posted message that passes the filter.
+bool TakePosted(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remove, std::unique_lock<std::mutex>& lock) {
+  while (win32::ServeSentCall(lock)) {
+  }
+  auto& posted = win32::QueueOf(std::this_thread::get_id()).posted;
+  for (auto it = posted.begin(); it != posted.end(); ++it) {
     if (hwnd && it->hwnd != hwnd) continue;
     if ((filterMin || filterMax) && (it->message < filterMin || it->message > filterMax)) continue;
     *msg = *it;
-    if (remove & PM_REMOVE) queue.messages.erase(it);
-    return TRUE;
+    if (remove & PM_REMOVE) posted.erase(it);
+    return true;
   }
-  return FALSE;
+  return false;
 }
+}  // namespace
+
+BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remove) {
+  std::unique_lock lock(win32::SystemMutex());
+  return TakePosted(msg, hwnd, filterMin, filterMax, remove, lock) ? TRUE : FALSE;
+}
+
+BOOL GetMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
+  std::unique_lock lock(win32::SystemMutex());
+  win32::ThreadQueue& mine = win32::QueueOf(std::this_thread::get_id());
+  while (!TakePosted(msg, hwnd, filterMin, filterMax, PM_REMOVE, lock)) mine.wake.wait(lock);
+  return msg->message == WM_QUIT ? FALSE : TRUE;
+}
+
+void PostQuitMessage(int exitCode) { PostMessageA(nullptr, WM_QUIT, static_cast<WPARAM>(exitCode), 0); }
 
 LRESULT DispatchMessageA(const MSG* msg) {
   if (!msg || !msg->hwnd) return 0;
@@ -333,17 +357,6 @@ LRESULT DispatchMessageA(const MSG* msg) {
 BOOL TranslateMessage(const MSG* msg) {
   // Key presses of the driver carry no characters of their own.
   return msg && msg->message == WM_KEYDOWN ? TRUE : FALSE;
-}
-
-DWORD MsgWaitForMultipleObjects(DWORD, const void*, BOOL, DWORD milliseconds, DWORD) {
-  auto& queue = win32::Queue();
-  std::unique_lock lock(queue.mutex);
-  auto ready = [&] { return !queue.messages.empty(); };
-  if (milliseconds == INFINITE) {
-    queue.posted.wait(lock, ready);
-    return WAIT_OBJECT_0;
-  }
-  return queue.posted.wait_for(lock, std::chrono::milliseconds(milliseconds), ready) ? WAIT_OBJECT_0 : WAIT_TIMEOUT;
 }
 
 UINT RegisterWindowMessageA(LPCSTR name) {
@@ -417,34 +430,40 @@ WNDPROC win32::GetWindowProc(HWND hwnd) {
 }
 
 LONG_PTR GetWindowLongPtrA(HWND hwnd, int index) {
-  WindowRecord* record = Record(hwnd);
-  if (!record) return 0;
-  switch (index) {
-    case GWL_STYLE: return static_cast<LONG_PTR>(record->style);
-    case GWL_EXSTYLE: return static_cast<LONG_PTR>(record->exStyle);
-    case GWLP_ID: return record->id;
-    case GWLP_USERDATA: return record->userData;
-    default: return 0;
-  }
+  return win32::OnWindowThread(hwnd, [=]() -> LONG_PTR {
+    WindowRecord* record = Record(hwnd);
+    if (!record) return 0;
+    switch (index) {
+      case GWL_STYLE: return static_cast<LONG_PTR>(record->style);
+      case GWL_EXSTYLE: return static_cast<LONG_PTR>(record->exStyle);
+      case GWLP_ID: return record->id;
+      case GWLP_USERDATA: return record->userData;
+      default: return 0;
+    }
+  });
 }
 
 LONG_PTR SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value) {
-  WindowRecord* record = Record(hwnd);
-  if (!record) return 0;
-  LONG_PTR previous = GetWindowLongPtrA(hwnd, index);
-  switch (index) {
-    case GWL_STYLE: record->style = static_cast<DWORD>(value); break;
-    case GWL_EXSTYLE: record->exStyle = static_cast<DWORD>(value); break;
-    case GWLP_ID: record->id = static_cast<int>(value); break;
-    case GWLP_USERDATA: record->userData = value; break;
-    default: return 0;
-  }
-  return previous;
+  return win32::OnWindowThread(hwnd, [=]() -> LONG_PTR {
+    WindowRecord* record = Record(hwnd);
+    if (!record) return 0;
+    LONG_PTR previous = GetWindowLongPtrA(hwnd, index);
+    switch (index) {
+      case GWL_STYLE: record->style = static_cast<DWORD>(value); break;
+      case GWL_EXSTYLE: record->exStyle = static_cast<DWORD>(value); break;
+      case GWLP_ID: record->id = static_cast<int>(value); break;
+      case GWLP_USERDATA: record->userData = value; break;
+      default: return 0;
+    }
+    return previous;
+  });
 }
 
 HWND GetParent(HWND hwnd) {
-  WindowRecord* record = Record(hwnd);
-  return record ? record->parent : nullptr;
+  return win32::OnWindowThread(hwnd, [=]() -> HWND {
+    WindowRecord* record = Record(hwnd);
+    return record ? record->parent : nullptr;
+  });
 }
 
 HWND GetDlgItem(HWND dialog, int id) {
@@ -455,8 +474,10 @@ HWND GetDlgItem(HWND dialog, int id) {
 }
 
 int GetDlgCtrlID(HWND hwnd) {
-  WindowRecord* record = Record(hwnd);
-  return record ? record->id : 0;
+  return win32::OnWindowThread(hwnd, [=]() -> int {
+    WindowRecord* record = Record(hwnd);
+    return record ? record->id : 0;
+  });
 }
 
 BOOL SetWindowTextA(HWND hwnd, LPCSTR text) {
@@ -473,65 +494,77 @@ int GetWindowTextA(HWND hwnd, LPSTR buffer, int size) {
 int GetWindowTextLengthA(HWND hwnd) { return static_cast<int>(SendMessageA(hwnd, WM_GETTEXTLENGTH, 0, 0)); }
 
 BOOL EnableWindow(HWND hwnd, BOOL enable) {
-  WindowRecord* record = Record(hwnd);
-  if (!record) return FALSE;
-  BOOL wasDisabled = (record->style & WS_DISABLED) ? TRUE : FALSE;
-  if (enable) {
-    record->style &= ~WS_DISABLED;
-  } else {
-    record->style |= WS_DISABLED;
-  }
-  if (wasDisabled == (enable ? TRUE : FALSE)) SendMessageA(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
-  return wasDisabled;
+  return win32::OnWindowThread(hwnd, [=]() -> BOOL {
+    WindowRecord* record = Record(hwnd);
+    if (!record) return FALSE;
+    BOOL wasDisabled = (record->style & WS_DISABLED) ? TRUE : FALSE;
+    if (enable) {
+      record->style &= ~WS_DISABLED;
+    } else {
+      record->style |= WS_DISABLED;
+    }
+    if (wasDisabled == (enable ? TRUE : FALSE)) SendMessageA(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
+    return wasDisabled;
+  });
 }
 
 BOOL IsWindowEnabled(HWND hwnd) {
-  WindowRecord* record = Record(hwnd);
-  return record && !(record->style & WS_DISABLED) ? TRUE : FALSE;
+  return win32::OnWindowThread(hwnd, [=]() -> BOOL {
+    WindowRecord* record = Record(hwnd);
+    return record && !(record->style & WS_DISABLED) ? TRUE : FALSE;
+  });
 }
 
 BOOL ShowWindow(HWND hwnd, int command) {
-  WindowRecord* record = Record(hwnd);
-  if (!record) return FALSE;
-  BOOL wasVisible = (record->style & WS_VISIBLE) ? TRUE : FALSE;
-  BOOL show = command == SW_HIDE ? FALSE : TRUE;
-  if (command == SW_MINIMIZE) record->iconic = true;
-  if (command == SW_RESTORE || command == SW_SHOWNORMAL) record->iconic = false;
-  if (show) {
-    record->style |= WS_VISIBLE;
-    record->needsPaint = true;
-  } else {
-    record->style &= ~WS_VISIBLE;
-  }
-  if (wasVisible != show) SendMessageA(hwnd, WM_SHOWWINDOW, static_cast<WPARAM>(show), 0);
-  return wasVisible;
+  return win32::OnWindowThread(hwnd, [=]() -> BOOL {
+    WindowRecord* record = Record(hwnd);
+    if (!record) return FALSE;
+    BOOL wasVisible = (record->style & WS_VISIBLE) ? TRUE : FALSE;
+    BOOL show = command == SW_HIDE ? FALSE : TRUE;
+    if (command == SW_MINIMIZE) record->iconic = true;
+    if (command == SW_RESTORE || command == SW_SHOWNORMAL) record->iconic = false;
+    if (show) {
+      record->style |= WS_VISIBLE;
+      record->needsPaint = true;
+    } else {
+      record->style &= ~WS_VISIBLE;
+    }
+    if (wasVisible != show) SendMessageA(hwnd, WM_SHOWWINDOW, static_cast<WPARAM>(show), 0);
+    return wasVisible;
+  });
 }
 
 BOOL IsWindowVisible(HWND hwnd) {
-  for (WindowRecord* record = Record(hwnd); record; record = Record(win32::ContainerOf(record->handle))) {
-    if (!(record->style & WS_VISIBLE)) return FALSE;
-  }
-  return IsWindow(hwnd);
+  return win32::OnWindowThread(hwnd, [=]() -> BOOL {
+    for (WindowRecord* record = Record(hwnd); record; record = Record(win32::ContainerOf(record->handle))) {
+      if (!(record->style & WS_VISIBLE)) return FALSE;
+    }
+    return IsWindow(hwnd);
+  });
 }
 
 BOOL GetClientRect(HWND hwnd, RECT* rect) {
-  WindowRecord* record = Record(hwnd);
-  if (!record || !rect) return FALSE;
-  *rect = RECT{0, 0, record->rect.right - record->rect.left, record->rect.bottom - record->rect.top};
-  return TRUE;
+  return win32::OnWindowThread(hwnd, [=]() -> BOOL {
+    WindowRecord* record = Record(hwnd);
+    if (!record || !rect) return FALSE;
+    *rect = RECT{0, 0, record->rect.right - record->rect.left, record->rect.bottom - record->rect.top};
+    return TRUE;
+  });
 }
 
 BOOL GetWindowRect(HWND hwnd, RECT* rect) {
-  WindowRecord* record = Record(hwnd);
-  if (!record || !rect) return FALSE;
-  *rect = record->rect;
-  for (WindowRecord* parent = Record(win32::ContainerOf(hwnd)); parent; parent = Record(win32::ContainerOf(parent->handle))) {
-    rect->left += parent->rect.left;
-    rect->right += parent->rect.left;
-    rect->top += parent->rect.top;
-    rect->bottom += parent->rect.top;
-  }
-  return TRUE;
+  return win32::OnWindowThread(hwnd, [=]() -> BOOL {
+    WindowRecord* record = Record(hwnd);
+    if (!record || !rect) return FALSE;
+    *rect = record->rect;
+    for (WindowRecord* parent = Record(win32::ContainerOf(hwnd)); parent; parent = Record(win32::ContainerOf(parent->handle))) {
+      rect->left += parent->rect.left;
+      rect->right += parent->rect.left;
+      rect->top += parent->rect.top;
+      rect->bottom += parent->rect.top;
+    }
+    return TRUE;
+  });
 }
 
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
@@ -569,10 +602,12 @@ HWND SetActiveWindow(HWND hwnd) {
 }
 
 BOOL InvalidateRect(HWND hwnd, const RECT*, BOOL) {
-  WindowRecord* record = Record(hwnd);
-  if (!record) return FALSE;
-  record->needsPaint = true;
-  return TRUE;
+  return win32::OnWindowThread(hwnd, [=]() -> BOOL {
+    WindowRecord* record = Record(hwnd);
+    if (!record) return FALSE;
+    record->needsPaint = true;
+    return TRUE;
+  });
 }
 
 BOOL UpdateWindow(HWND hwnd) {

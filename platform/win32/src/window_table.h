@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace win32 {
 
 struct WindowRecord {
   HWND handle = nullptr;
+  std::thread::id thread;  // the thread that made it, which handles its messages
   std::string className;
   WNDPROC proc = nullptr;
   std::string text;
@@ -38,12 +40,14 @@ class WindowTable {
   static WindowTable& Instance();
   HWND Add(std::unique_ptr<WindowRecord> record);
   WindowRecord* Find(HWND hwnd);
+  WindowRecord* FindLocked(HWND hwnd);  // with the system mutex held
   void Remove(HWND hwnd);
   std::size_t Count();
   std::vector<HWND> Handles();  // in creation order
+  std::vector<HWND> HandlesOfThisThread();
 
  private:
-  std::mutex mutex_;
+  // Guarded by the system mutex (thread_queue.h), which the message queues share.
   std::unordered_map<HWND, std::unique_ptr<WindowRecord>> windows_;
   UINT_PTR nextHandle_ = 0x10000;
 };

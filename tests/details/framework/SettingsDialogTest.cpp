@@ -163,6 +163,24 @@ TEST_F(SettingsDialogTest, ACurrentPageThatRefusesApplyStopsBeforeAnythingIsSave
   EXPECT_EQ(CommitLog(mark), (Lines{"A:Modified", "A:Validate", "A:Apply", "A:Cancel"}));
 }
 
+TEST_F(SettingsDialogTest, ACurrentPageThatRefusesOkKeepsTheDialogOpen) {
+  WriteTwoPages();
+  installation_.SetLastPage("Page A");
+  a_->applies = false;
+  std::size_t mark = 0;
+  user_.Then([&](HWND modal) {
+    Select(modal, "Group/Page B");
+    Select(modal, "Group/Page A");
+    mark = installation_.log.size();
+    Press(modal, IDOK);
+  });
+  user_.Then([&](HWND modal) { Press(modal, IDCANCEL); });
+
+  EXPECT_EQ(installation_.Run(user_), 0) << "the refused values are not reported as kept";
+  EXPECT_EQ(CommitLog(mark), (Lines{"A:Modified", "B:Modified", "A:Validate", "A:OK", "A:Cancel", "B:Cancel"}))
+      << "no other page is applied once the current one refused";
+}
+
 TEST_F(SettingsDialogTest, APageCanRefuseToBeLeft) {
   WriteTwoPages();
   installation_.SetLastPage("Page A");

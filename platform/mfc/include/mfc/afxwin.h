@@ -7,6 +7,7 @@
 #include <mfc/controls.h>
 #include <mfc/dialog.h>
 #include <mfc/filedialog.h>
+#include <mfc/filefind.h>
 #include <mfc/fontdialog.h>
 #include <mfc/gdi.h>
 #include <mfc/object.h>

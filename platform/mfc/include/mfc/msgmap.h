@@ -98,6 +98,11 @@ constexpr UINT WM_REFLECT_BASE = 0xBC00;
 #define ON_WM_DELETEITEM()                                                                                    \
   {WM_DELETEITEM, 0, 0, 0, nullptr,                                                                             \
    KV_MSG_THUNK(self->OnDeleteItem(static_cast<int>(wParam), reinterpret_cast<DELETEITEMSTRUCT*>(lParam)); return TRUE)},
+#define ON_WM_SIZE()                                                                              \
+  {WM_SIZE, 0, 0, 0, nullptr,                                                                     \
+   KV_MSG_THUNK(self->OnSize(static_cast<UINT>(wParam), static_cast<short>(LOWORD(static_cast<DWORD_PTR>(lParam))), \
+                             static_cast<short>(HIWORD(static_cast<DWORD_PTR>(lParam))));                           \
+                return 0)},
 #define ON_WM_NCACTIVATE() \
   {WM_NCACTIVATE, 0, 0, 0, nullptr, KV_MSG_THUNK(return self->OnNcActivate(static_cast<BOOL>(wParam)))},
 #define ON_WM_QUERYDRAGICON() \

@@ -112,6 +112,7 @@ class CWnd : public CCmdTarget {
   void OnPaint();
   void OnDestroy();
   BOOL OnNcActivate(BOOL active);
+  void OnSize(UINT type, int width, int height);
   void OnDeleteItem(int id, DELETEITEMSTRUCT* deleted);
   // Owner-drawn controls: unless the parent's map handles the message, the
   // parent hands it back to the control's own object (reflection).

@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+class CDC;
 class CWnd;
 
 // Scroll-bar modes: combinations of these flags; 0 shows no bar.
@@ -100,6 +101,9 @@ class CGXGridCore {
   BOOL GetCoveredCellsRowCol(ROWCOL row, ROWCOL col, CGXRange& range) const;
 
   CGXGridParam* GetParam() { return &param_; }
+  // While printing, cells are drawn for paper: no control shows a window.
+  void SetPrinting(BOOL printing) { printing_ = printing; }
+  BOOL IsPrinting() const { return printing_; }
 
   // The grid owns what it registers. The default control serves cells
   // without a control of their own (the standard edit unless one is named).
@@ -108,7 +112,9 @@ class CGXGridCore {
   CGXControl* GetControl(ROWCOL row, ROWCOL col) const;
 
   BOOL GetCurrentCell(ROWCOL& row, ROWCOL& col) const;
-  // Commits the cell being edited first; FALSE when that is refused.
+  // Commits the cell being edited first; FALSE when that is refused. The
+  // control of the cell left is deactivated and hidden, the new cell's
+  // control is told its cell.
   BOOL SetCurrentCell(ROWCOL row, ROWCOL col, UINT flags = GX_UPDATENOW);
   // Commits the current cell's edit into the cell (`saveAndValidate`) or
   // drops it; FALSE when its control refuses the text.
@@ -122,6 +128,10 @@ class CGXGridCore {
   // outside the cells).
   RECT CalcRectFromRowCol(ROWCOL row, ROWCOL col) const;
   BOOL HitTest(POINT point, ROWCOL& row, ROWCOL& col) const;
+
+  // Has every cell drawn by its control (the grid's paint), the current
+  // cell last.
+  void DrawCells(CDC* dc);
 
   // Told of a left click on a cell, after the cell became current and its
   // control had the click. TRUE: handled.
@@ -164,6 +174,7 @@ class CGXGridCore {
   std::map<std::pair<ROWCOL, ROWCOL>, CGXStyle> cells_;
   std::vector<CGXRange> covered_;
   CGXGridParam param_;
+  BOOL printing_ = FALSE;
   std::map<WORD, std::unique_ptr<CGXControl>> controls_;
   WORD defaultControl_ = GX_IDS_CTRL_EDIT;
   std::optional<std::pair<ROWCOL, ROWCOL>> current_;

@@ -26,11 +26,20 @@ constexpr WORD GX_IDS_CTRL_CHECKBOX = 52523;
 constexpr WORD GX_IDS_CTRL_RADIOBTN = 52524;
 constexpr WORD GX_IDS_CTRL_CBS_DROPDOWNLIST = 52529;
 constexpr WORD GX_IDS_CTRL_MASKEDIT = 52535;
+// A drop-down list whose width fits its choices.
+constexpr WORD GX_IDS_CTRL_TEXTFIT = 52539;
 
 // User attributes the standard edit reads: an input mask ("#" takes one
 // digit) and the prompt shown for positions not yet typed.
 constexpr WORD GX_IDS_UA_INPUTMASK = 51023;
 constexpr WORD GX_IDS_UA_INPUTPROMPT = 51024;
+// The range a cell's value should keep and the message for one outside it;
+// kept with the cell for the program, the stand-in's cells do not check them.
+constexpr WORD GX_IDS_UA_VALID_MIN = 51011;
+constexpr WORD GX_IDS_UA_VALID_MAX = 51012;
+constexpr WORD GX_IDS_UA_VALID_MSG = 51013;
+// The pixel width of a text-fit list's drop-down.
+constexpr WORD GX_IDS_UA_TEXTFIT_WIDTH = 51032;
 
 constexpr UINT DT_RIGHT = 0x0002;
 

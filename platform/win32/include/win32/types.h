@@ -24,6 +24,7 @@ using LRESULT = LONG_PTR;
 using COLORREF = DWORD;
 using LPCSTR = const char*;
 using LPSTR = char*;
+using HANDLE = void*;  // a kernel object (win32/sync.h)
 
 #define KV_DECLARE_HANDLE(name) \
   struct name##__;              \

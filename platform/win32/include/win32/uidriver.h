@@ -71,6 +71,25 @@ struct ColorDialogAnswer {
   COLORREF color = 0;
 };
 
+// The shell's folder browser as its user sees it while choosing.
+struct FolderDialogRequest {
+  HWND owner = nullptr;
+  std::string title;
+  UINT flags = 0;
+};
+class FolderBrowser {
+ public:
+  virtual ~FolderBrowser() = default;
+  // The user clicks a folder in the tree; the browser's owner hears of it.
+  virtual void Select(const std::string& folder) = 0;
+  virtual std::string Selection() const = 0;  // as its owner set it or the user chose it
+  virtual std::string Expanded() const = 0;   // the folder its owner opened in the tree
+  virtual std::string Caption() const = 0;
+  virtual std::string StatusText() const = 0;
+};
+// Works the browser and answers true for OK on the selection, false for Cancel.
+using FolderDialogAnswer = std::function<bool(FolderBrowser& browser)>;
+
 class UiDriver {
  public:
   virtual ~UiDriver() = default;
@@ -82,6 +101,8 @@ class UiDriver {
   virtual ColorDialogAnswer AnswerColorDialog(const ColorDialogRequest& request) = 0;
   // A driver that knows nothing of fonts cancels the font dialog.
   virtual FontDialogAnswer AnswerFontDialog(const FontDialogRequest& request);
+  // A driver that knows nothing of folders cancels the folder browser.
+  virtual bool AnswerFolderDialog(const FolderDialogRequest& request, FolderBrowser& browser);
 };
 
 void InstallUiDriver(UiDriver* driver);
@@ -150,11 +171,13 @@ class ScriptedDriver : public UiDriver {
   ScriptedDriver& AnswerFileDialog(FileDialogAnswer answer);
   ScriptedDriver& AnswerFontDialog(FontDialogAnswer answer);
   ScriptedDriver& AnswerColorDialog(ColorDialogAnswer answer);
+  ScriptedDriver& AnswerFolderDialog(FolderDialogAnswer answer);
 
   const std::vector<MessageBoxRequest>& MessageBoxes() const { return messageBoxes_; }
   const std::vector<FileDialogRequest>& FileDialogs() const { return fileDialogs_; }
   const std::vector<FontDialogRequest>& FontDialogs() const { return fontDialogs_; }
   const std::vector<ColorDialogRequest>& ColorDialogs() const { return colorDialogs_; }
+  const std::vector<FolderDialogRequest>& FolderDialogs() const { return folderDialogs_; }
   bool Finished() const { return steps_.empty(); }
 
   bool Act(HWND modal) override;
@@ -163,6 +186,8 @@ class ScriptedDriver : public UiDriver {
   FontDialogAnswer AnswerFontDialog(const FontDialogRequest& request) override;
   // Unanswered colour dialogs are cancelled.
   ColorDialogAnswer AnswerColorDialog(const ColorDialogRequest& request) override;
+  // Unanswered folder browsers are cancelled.
+  bool AnswerFolderDialog(const FolderDialogRequest& request, FolderBrowser& browser) override;
 
  private:
   std::deque<Step> steps_;
@@ -170,10 +195,12 @@ class ScriptedDriver : public UiDriver {
   std::deque<FileDialogAnswer> fileDialogAnswers_;
   std::deque<FontDialogAnswer> fontDialogAnswers_;
   std::deque<ColorDialogAnswer> colorDialogAnswers_;
+  std::deque<FolderDialogAnswer> folderDialogAnswers_;
   std::vector<MessageBoxRequest> messageBoxes_;
   std::vector<FileDialogRequest> fileDialogs_;
   std::vector<FontDialogRequest> fontDialogs_;
   std::vector<ColorDialogRequest> colorDialogs_;
+  std::vector<FolderDialogRequest> folderDialogs_;
 };
 
 }  // namespace win32

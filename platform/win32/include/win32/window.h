@@ -1,7 +1,10 @@
 #pragma once
 // The headless window model: windows are records in a process-wide handle
-// table, messages are dispatched to window procedures by SendMessage at once
-// and queued by PostMessage for the modal loop to pump.
+// table. Each window belongs to the thread that made it: SendMessage from
+// that thread calls its procedure at once, from another thread it waits while
+// the window's thread handles the message (whenever that thread looks for
+// messages: PeekMessage, GetMessage, the modal loop). PostMessage queues the
+// message for the window's thread.
 #include <win32/messages.h>
 #include <win32/types.h>
 
@@ -46,6 +49,8 @@ constexpr UINT PM_NOREMOVE = 0x0000;
 constexpr UINT PM_REMOVE = 0x0001;
 constexpr DWORD WAIT_OBJECT_0 = 0;
 constexpr DWORD WAIT_TIMEOUT = 258;
+constexpr DWORD QS_POSTMESSAGE = 0x0008;
+constexpr DWORD QS_SENDMESSAGE = 0x0040;
 constexpr DWORD QS_ALLINPUT = 0x04FF;
 constexpr DWORD INFINITE = 0xFFFFFFFF;
 
@@ -62,11 +67,18 @@ HWND FindWindowA(LPCSTR className, LPCSTR windowName);
 
 LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Both handle the messages other threads sent to this thread's windows first.
 BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remove);
+// Waits for a posted message; FALSE for WM_QUIT.
+BOOL GetMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax);
+void PostQuitMessage(int exitCode);
 LRESULT DispatchMessageA(const MSG* msg);
 BOOL TranslateMessage(const MSG* msg);
-// Waits until a message is posted or the timeout (in milliseconds) passes.
-DWORD MsgWaitForMultipleObjects(DWORD count, const void* handles, BOOL waitAll, DWORD milliseconds, DWORD wakeMask);
+// Waits until one of the objects (win32/sync.h) is signalled (WAIT_OBJECT_0 +
+// its index), a message is posted to this thread or sent to it from another
+// one (WAIT_OBJECT_0 + count, as the wake mask asks), or the timeout (in
+// milliseconds) passes. It handles no message itself.
+DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD milliseconds, DWORD wakeMask);
 UINT RegisterWindowMessageA(LPCSTR name);
 
 LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -3,6 +3,7 @@
 #include <win32/commctrl.h>
 #include <win32/commdlg.h>
 #include <win32/environment.h>
+#include <win32/files.h>
 #include <win32/gdi.h>
 #include <win32/icons.h>
 #include <win32/locale.h>
@@ -10,8 +11,12 @@
 #include <win32/module.h>
 #include <win32/paths.h>
 #include <win32/profile.h>
+#include <win32/registry.h>
 #include <win32/resources.h>
+#include <win32/shlobj.h>
+#include <win32/shlwapi.h>
 #include <win32/styles.h>
+#include <win32/sync.h>
 #include <win32/sysmetrics.h>
 #include <win32/types.h>
 #include <win32/uidriver.h>

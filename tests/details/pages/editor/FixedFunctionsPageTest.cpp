@@ -143,18 +143,26 @@ TEST_F(FixedFunctionsPageTest, LeavingWithEditsAsksAndShowsWhatTheProjectHolds) 
   }
 }
 
+// Neither Apply nor OK counts when the project refused the list: the
+// dialog stays open with the edits, and the user's Cancel ends it.
 TEST_F(FixedFunctionsPageTest, AListTheProjectRefusedIsNotReportedAsSaved) {
   project_.refuseFixedFunctions = true;
-  EXPECT_EQ(Run({Add("CLK"),
-                 [](HWND modal) {
-                   Press(modal, kApply);
-                   EXPECT_EQ(ListItems(modal, IDC_FIXED_FUNCTION_LIST), (Texts{"GND", "VCC", "CLK"})) << "the edits stay";
-                   Press(modal, kCancel);
-                 }}),
-            0);
-  EXPECT_EQ(project_.fixedFunctionWrites, 1);
-  EXPECT_EQ(project_.fixedFunctions, (Texts{"GND", "VCC"}));
-  EXPECT_TRUE(watcher_.changed.empty()) << "nobody is told of a change that did not happen";
+  for (int button : {kApply, kOk}) {
+    project_.fixedFunctionWrites = 0;
+    user_ = win32::ScriptedDriver();
+    EXPECT_EQ(Run({Add("CLK"),
+                   [button](HWND modal) {
+                     Press(modal, button);
+                     EXPECT_EQ(ListItems(modal, IDC_FIXED_FUNCTION_LIST), (Texts{"GND", "VCC", "CLK"}))
+                         << "the edits stay";
+                     Press(modal, kCancel);
+                   }}),
+              0)
+        << "button " << button;
+    EXPECT_EQ(project_.fixedFunctionWrites, 1);
+    EXPECT_EQ(project_.fixedFunctions, (Texts{"GND", "VCC"}));
+    EXPECT_TRUE(watcher_.changed.empty()) << "nobody is told of a change that did not happen";
+  }
 }
 
 }  // namespace

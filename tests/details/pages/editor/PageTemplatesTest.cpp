@@ -44,6 +44,10 @@ TEST(PageTemplates, TheJapanesePagesHaveTheSameControls) {
        "縦"},
       {"Advanced", {IDC_ADVANCED_GRID}, IDC_ADVANCED_GRID, "Custom1"},
       {"Global Nets", {IDC_GLOBAL_NETS_GRID}, IDC_GLOBAL_NETS_GRID, "Custom1"},
+      {"Font Mappings",
+       {IDC_FONTS_GRID, IDC_SCALE_FACTOR, IDC_SCALE_FACTOR_SPIN, IDC_EDIT_MAPPING, IDC_REMOVE_MAPPING},
+       IDC_REMOVE_MAPPING,
+       "マッピングを削除"},
   };
   for (const Case& c : cases) {
     PageInstallation installation;
@@ -51,7 +55,8 @@ TEST(PageTemplates, TheJapanesePagesHaveTheSameControls) {
     installation.WriteEditorPages(Entry("Units", "Metrics") + Entry("Grid", "Grid") + Entry("Nets", "Nets") +
                                   Entry("New Objects", "New Object") + Entry("Strokes, Pan and Zoom", "Pan and Zoom") +
                                   Entry("Display", "Display") + Entry("New Sheets", "New Sheet") +
-                                  Entry("Advanced", "Advanced") + Entry("Global Nets", "Global Nets"));
+                                  Entry("Advanced", "Advanced") + Entry("Global Nets", "Global Nets") +
+                                  Entry("Font Mappings", "Font Mappings"));
     // The dialog opens on the entry last shown.
     installation.Prepare({{"MRU_SETTINGS", c.entry}});
     std::vector<int> missing;

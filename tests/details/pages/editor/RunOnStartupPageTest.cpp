@@ -171,14 +171,19 @@ TEST_F(RunOnStartupPageTest, EachLanguageKeepsItsOwnKeys) {
   }});
 }
 
-TEST_F(RunOnStartupPageTest, AFailedWriteIsToldOncePerListAndTheApplyDoesNotCount) {
+// Neither Apply nor OK counts when a list could not be written: OK leaves
+// the dialog open, and the user's Cancel then ends it with nothing kept.
+TEST_F(RunOnStartupPageTest, AFailedWriteIsToldOncePerListAndNeitherApplyNorOkCounts) {
   std::filesystem::create_directory(File());  // a file that can be neither read nor written
   std::string added = ExistingFile("start.kvs");
-  EXPECT_EQ(Run({[&](HWND modal) { Add(Forms(modal), added); }, [&](HWND modal) { Add(Scripts(modal), added); }},
-                kApply),
-            0);
   std::string failed = "Writing " + FirstDirectory() + "\\scripts.ini failed";
-  EXPECT_EQ(MessageTexts(user_), (Texts{failed, failed}));
+  for (int button : {kApply, kOk}) {
+    EXPECT_EQ(Run({[&](HWND modal) { Add(Forms(modal), added); }, [&](HWND modal) { Add(Scripts(modal), added); }},
+                  button),
+              0)
+        << "button " << button;
+    EXPECT_EQ(MessageTexts(user_), (Texts{failed, failed})) << "button " << button;
+  }
 }
 
 }  // namespace

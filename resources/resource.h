@@ -163,6 +163,27 @@
 #define IDC_LIBRARY_TYPE 1181
 #define IDC_LIBRARY_BROWSE 1182
 #define IDC_LIBRARY_ICON 1183
+// The Borders page, its grid's menu, and its New Size, Border Properties and
+// New Property dialogs.
+#define IDD_BORDERS 145
+#define IDC_BORDERS_GRID 1207
+#define IDC_BORDER_PROPERTIES 1200
+#define IDC_ADD_CUSTOM 1195
+#define IDC_DELETE_CUSTOM 1196
+#define IDR_BORDER_SYMBOL_MENU 174
+#define ID_DELETE_BORDER_SYMBOL 32772
+#define IDD_NEW_SIZE 153
+#define IDC_NEW_SIZE_WIDTH 1007
+#define IDC_NEW_SIZE_HEIGHT 1087
+#define IDC_NEW_SIZE_WIDTH_UNIT 1220
+#define IDC_NEW_SIZE_HEIGHT_UNIT 1217
+#define IDD_BORDER_PROPERTIES 172
+#define IDC_BORDER_ATTRIBUTES_GRID 1201
+#define IDC_DELETE_ATTRIBUTE 1037
+#define IDC_ADD_ATTRIBUTE 1036
+#define IDD_NEW_PROPERTY 173
+#define IDC_NEW_PROPERTY_NAME 1215
+#define IDC_NEW_PROPERTY_VALUE 1150
 // The top-level settings page and the netlist top-level page; 1192 is the
 // block list of both.
 #define IDD_TOP_LEVEL_SETTINGS 143

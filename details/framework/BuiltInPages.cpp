@@ -15,6 +15,7 @@
 #include "pages/editor/NewSheetDialog.h"
 #include "pages/editor/PanAndZoomDialog.h"
 #include "pages/editor/RunOnStartupDialog.h"
+#include "pages/project/BordersDialog.h"
 
 namespace kvsettings {
 
@@ -43,6 +44,7 @@ const BuiltInPage kBuiltInPages[] = {
     {"Empty", Needs::Nothing, &CFactory::registerPage<CEmptyDialog>},
     {"Fixed Functions", Needs::Project, &CFactory::registerPage<CFixedFunctionsDialog>},
     {"Display", Needs::Nothing, &CFactory::registerPage<CDisplayDialog>},
+    {"Borders", Needs::Project, &CFactory::registerPage<CBordersDialog>},
 };
 
 }  // namespace

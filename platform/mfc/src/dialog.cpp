@@ -2,7 +2,11 @@
 #include <mfc/dialog.h>
 #include <win32/icons.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <iostream>
+#include <string>
 
 HWND CDataExchange::PrepareCtrl(int id) {
   HWND control = ::GetDlgItem(m_pDlgWnd->m_hWnd, id);
@@ -13,7 +17,76 @@ HWND CDataExchange::PrepareCtrl(int id) {
   return control;
 }
 
-void CDataExchange::Fail() { throw Failure{}; }
+HWND CDataExchange::PrepareEditCtrl(int id) {
+  HWND control = PrepareCtrl(id);
+  m_hWndLastControl = control;
+  m_bEditLastControl = true;
+  return control;
+}
+
+void CDataExchange::Fail() {
+  if (m_bSaveAndValidate && m_hWndLastControl) {
+    ::SetFocus(m_hWndLastControl);
+    if (m_bEditLastControl) SendMessageA(m_hWndLastControl, EM_SETSEL, 0, -1);
+  }
+  throw Failure{};
+}
+
+namespace {
+
+// The shortest text that reads back as the same float.
+std::string FloatText(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*g", 6, static_cast<double>(value));
+  return text;
+}
+
+bool ParseFloat(std::string text, float& value) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && blank(text.back())) text.pop_back();
+  std::size_t start = 0;
+  while (start < text.size() && blank(text[start])) ++start;
+  if (start < text.size() && text[start] == '+') ++start;
+  const char* first = text.data() + start;
+  const char* last = text.data() + text.size();
+  // Digits or a point must come first (after a minus): no "inf" or "nan".
+  const char* body = first < last && *first == '-' ? first + 1 : first;
+  if (body == last || !((*body >= '0' && *body <= '9') || *body == '.')) return false;
+  double read = 0;
+  auto [end, error] = std::from_chars(first, last, read, std::chars_format::general);
+  if (error != std::errc() || end != last || !std::isfinite(static_cast<float>(read))) return false;
+  value = static_cast<float>(read);
+  return true;
+}
+
+}  // namespace
+
+void DDX_Text(CDataExchange* dx, int id, CString& value) {
+  HWND edit = dx->PrepareEditCtrl(id);
+  if (dx->m_bSaveAndValidate)
+    value = win32::GetWindowTextString(edit).c_str();
+  else
+    SetWindowTextA(edit, value);
+}
+
+void DDX_Text(CDataExchange* dx, int id, float& value) {
+  HWND edit = dx->PrepareEditCtrl(id);
+  if (!dx->m_bSaveAndValidate) {
+    SetWindowTextA(edit, FloatText(value).c_str());
+    return;
+  }
+  if (!ParseFloat(win32::GetWindowTextString(edit), value)) {
+    AfxMessageBox("Please enter a number.", MB_ICONEXCLAMATION);
+    dx->Fail();
+  }
+}
+
+void DDV_MinMaxFloat(CDataExchange* dx, float value, float minimum, float maximum) {
+  if (!dx->m_bSaveAndValidate || (value >= minimum && value <= maximum)) return;
+  std::string message = "Please enter a number between " + FloatText(minimum) + " and " + FloatText(maximum) + ".";
+  AfxMessageBox(message.c_str(), MB_ICONEXCLAMATION);
+  dx->Fail();
+}
 
 void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
   if (control.m_hWnd) return;

@@ -272,6 +272,13 @@ void CWnd::OnDestroy() { Default(); }
 BOOL CWnd::OnNcActivate(BOOL) { return static_cast<BOOL>(Default()); }
 void CWnd::OnSize(UINT, int, int) { Default(); }
 void CWnd::OnDeleteItem(int, DELETEITEMSTRUCT*) { Default(); }
+void CWnd::OnLButtonDown(UINT, POINT) { Default(); }
+void CWnd::OnLButtonUp(UINT, POINT) { Default(); }
+void CWnd::OnRButtonDown(UINT, POINT) { Default(); }
+void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }
+void CWnd::OnKeyUp(UINT, UINT, UINT) { Default(); }
+void CWnd::OnContextMenu(CWnd*, POINT) { Default(); }
+void CWnd::OnSize(UINT, int, int) { Default(); }
 
 void CWnd::DoDataExchange(CDataExchange*) {}
 
@@ -301,6 +308,9 @@ int CWnd::GetDlgItemText(int id, CString& text) const {
   text = win32::GetWindowTextString(::GetDlgItem(m_hWnd, id)).c_str();
   return text.GetLength();
 }
+
+void CWnd::ClientToScreen(POINT* point) const { ::ClientToScreen(m_hWnd, point); }
+void CWnd::ScreenToClient(POINT* point) const { ::ScreenToClient(m_hWnd, point); }
 
 BOOL CWnd::EnableWindow(BOOL enable) { return ::EnableWindow(m_hWnd, enable); }
 BOOL CWnd::IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }

@@ -11,6 +11,7 @@ CGXGridCore::CGXGridCore()
   RegisterControl(GX_IDS_CTRL_CBS_DROPDOWNLIST, new CGXComboBox(this, GX_IDS_CTRL_CBS_DROPDOWNLIST));
   RegisterControl(GX_IDS_CTRL_TEXTFIT, new CGXComboBox(this, GX_IDS_CTRL_TEXTFIT));
   RegisterControl(GX_IDS_CTRL_RADIOBTN, new CGXRadioButton(this, GX_IDS_CTRL_RADIOBTN));
+  RegisterControl(GX_IDS_CTRL_COMBOBOX, new CGXComboBox(this, GX_IDS_CTRL_COMBOBOX));
 }
 
 CGXGridCore::~CGXGridCore() = default;
@@ -29,6 +30,33 @@ void CGXGridCore::Refresh(UINT flags) {
 BOOL CGXGridCore::SetRowCount(ROWCOL count, UINT flags) {
   if (current_ && current_->first > count) TransferCurrentCell(FALSE), current_.reset();
   rowCount_ = count;
+  Refresh(flags);
+  return TRUE;
+}
+
+BOOL CGXGridCore::RemoveRows(ROWCOL from, ROWCOL to, UINT flags) {
+  if (from == 0 || from > to || to > rowCount_) return FALSE;
+  const ROWCOL count = to - from + 1;
+  const auto moved = [&](ROWCOL row) { return row > to ? row - count : row; };
+  if (current_ && current_->first >= from && current_->first <= to) {
+    TransferCurrentCell(FALSE, 0);
+    current_.reset();
+  } else if (current_) {
+    if (editing_) editing_->row = moved(editing_->row);
+    current_->first = moved(current_->first);
+  }
+  pressed_.reset();
+  std::map<std::pair<ROWCOL, ROWCOL>, CGXStyle> cells;
+  for (auto& [cell, style] : cells_) {
+    if (cell.first < from || cell.first > to) cells.emplace(std::make_pair(moved(cell.first), cell.second), style);
+  }
+  cells_ = std::move(cells);
+  std::map<ROWCOL, int> heights;
+  for (auto [row, height] : rowHeights_) {
+    if (row < from || row > to) heights.emplace(moved(row), height);
+  }
+  rowHeights_ = std::move(heights);
+  rowCount_ -= count;
   Refresh(flags);
   return TRUE;
 }
@@ -281,7 +309,8 @@ void CGXGridCore::DrawCells(CDC* dc) {
 
 BOOL CGXGridCore::OnLButtonClickedRowCol(ROWCOL, ROWCOL, UINT, POINT) { return FALSE; }
 
-BOOL CGXGridCore::UserClick(POINT point, UINT flags) {
+BOOL CGXGridCore::UserButtonDown(POINT point, UINT flags) {
+  pressed_.reset();
   ROWCOL row = 0;
   ROWCOL col = 0;
   if (!HitTest(point, row, col) || !LookupStyleRowCol(row, col).GetEnabled() || !SetCurrentCell(row, col)) {
@@ -293,9 +322,20 @@ BOOL CGXGridCore::UserClick(POINT point, UINT flags) {
     }
   }
   if (CanEdit(row, col)) GetControl(row, col)->OnClick(flags, point, 1);
+  pressed_ = {row, col};
+  return TRUE;
+}
+
+BOOL CGXGridCore::UserButtonUp(POINT point, UINT flags) {
+  std::optional<std::pair<ROWCOL, ROWCOL>> pressed = pressed_;
+  pressed_.reset();
+  ROWCOL row = 0;
+  ROWCOL col = 0;
+  if (!pressed || !HitTest(point, row, col) || *pressed != std::make_pair(row, col)) return FALSE;
   OnLButtonClickedRowCol(row, col, flags, point);
   return TRUE;
 }
+
 
 BOOL CGXGridCore::UserChar(char typed) {
   Editing* edit = Edit();

@@ -6,6 +6,12 @@
 
 IMPLEMENT_DYNAMIC(CGXGridWnd, CWnd)
 
+BEGIN_MESSAGE_MAP(CGXGridWnd, CWnd)
+  ON_WM_LBUTTONDOWN()
+  ON_WM_LBUTTONUP()
+  ON_WM_KEYDOWN()
+END_MESSAGE_MAP()
+
 void CGXGridWnd::Initialize() {
   if (initialized_) return;
   initialized_ = true;
@@ -14,17 +20,12 @@ void CGXGridWnd::Initialize() {
 
 LRESULT CGXGridWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   std::optional<objectivegrid::UserActionScope> userAction;
-  if (message == WM_LBUTTONDOWN || message == WM_CHAR || message == WM_KEYDOWN) userAction.emplace();
+  if (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP || message == WM_CHAR || message == WM_KEYDOWN) {
+    userAction.emplace();
+  }
   switch (message) {
     case WM_GETDLGCODE:
       return DLGC_WANTALLKEYS;
-    case WM_LBUTTONDOWN: {
-      POINT point;
-      point.x = static_cast<short>(LOWORD(static_cast<DWORD_PTR>(lParam)));
-      point.y = static_cast<short>(HIWORD(static_cast<DWORD_PTR>(lParam)));
-      UserClick(point, static_cast<UINT>(wParam));
-      return 0;
-    }
     case WM_CHAR:  // answers whether the cell took the character
       return UserChar(static_cast<char>(wParam));
     case WM_PAINT: {
@@ -32,10 +33,13 @@ LRESULT CGXGridWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       DrawCells(&dc);
       return 0;
     }
-    case WM_KEYDOWN:
-      ProcessKeys(static_cast<UINT>(wParam));
-      return 0;
     default:
       return CWnd::WindowProc(message, wParam, lParam);
   }
 }
+
+void CGXGridWnd::OnLButtonDown(UINT flags, POINT point) { UserButtonDown(point, flags); }
+
+void CGXGridWnd::OnLButtonUp(UINT flags, POINT point) { UserButtonUp(point, flags); }
+
+void CGXGridWnd::OnKeyDown(UINT key, UINT, UINT) { ProcessKeys(key); }

@@ -15,22 +15,35 @@ std::pair<ROWCOL, ROWCOL> ShownCell(const CGXGridWnd& grid, ROWCOL row, ROWCOL c
   return {row, col};
 }
 
-}  // namespace
-
-bool ClickCell(HWND grid, ROWCOL row, ROWCOL col) {
+// The middle of a shown cell the user can reach, which takes the focus.
+bool PointAtCell(HWND grid, ROWCOL row, ROWCOL col, POINT& middle) {
   CGXGridWnd* wnd = GridOf(grid);
   if (!wnd || !win32::ui::CanReach(grid) || row > wnd->GetRowCount() || col > wnd->GetColCount()) return false;
   RECT cell = wnd->CalcRectFromRowCol(row, col);
   if (cell.right <= cell.left || cell.bottom <= cell.top) return false;
   ::SetFocus(grid);
-  LPARAM at = static_cast<LPARAM>(MAKELONG(static_cast<WORD>((cell.left + cell.right) / 2),
-                                           static_cast<WORD>((cell.top + cell.bottom) / 2)));
-  SendMessageA(grid, WM_LBUTTONDOWN, 1, at);
+  middle = POINT{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+  return true;
+}
+
+}  // namespace
+
+bool ClickCell(HWND grid, ROWCOL row, ROWCOL col) {
+  POINT middle;
+  if (!PointAtCell(grid, row, col, middle)) return false;
+  CGXGridWnd* wnd = GridOf(grid);
+  LPARAM at = MAKELPARAM(static_cast<WORD>(middle.x), static_cast<WORD>(middle.y));
+  SendMessageA(grid, WM_LBUTTONDOWN, MK_LBUTTON, at);
   SendMessageA(grid, WM_LBUTTONUP, 0, at);
   ROWCOL currentRow = 0;
   ROWCOL currentCol = 0;
   return wnd->GetCurrentCell(currentRow, currentCol) &&
          std::make_pair(currentRow, currentCol) == ShownCell(*wnd, row, col);
+}
+
+bool RightClickCell(HWND grid, ROWCOL row, ROWCOL col) {
+  POINT middle;
+  return PointAtCell(grid, row, col, middle) && win32::ui::RightClick(grid, middle);
 }
 
 bool TypeIntoCell(HWND grid, ROWCOL row, ROWCOL col, const std::string& text) {

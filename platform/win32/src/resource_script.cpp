@@ -1,5 +1,6 @@
 #include "resource_script.h"
 
+#include <win32/menu.h>
 #include <win32/messages.h>
 #include <win32/styles.h>
 
@@ -683,6 +684,8 @@ class ScriptParser {
       bitmap(resourceId(name), name.where);
     else if (type.isKeyword("DIALOG") || type.isKeyword("DIALOGEX"))
       dialog(resourceId(name), name.where);
+    else if (type.isKeyword("MENU"))
+      menu(resourceId(name), name.where);
     else if (type.kind == TokenKind::Name || type.kind == TokenKind::Number)
       skipResource(type);
     else
@@ -717,6 +720,66 @@ class ScriptParser {
       lexer_.next();
     }
     skipBlock();
+  }
+
+  // MENU: optional LANGUAGE, CHARACTERISTICS and VERSION, then the items.
+  void menu(UINT id, const Location& at) {
+    skipMemoryFlags();
+    MenuResource menu{id, language_, {}};
+    for (;;) {
+      if (lexer_.acceptKeyword("LANGUAGE"))
+        menu.language = languageStatement();
+      else if (lexer_.acceptKeyword("CHARACTERISTICS") || lexer_.acceptKeyword("VERSION"))
+        value();
+      else
+        break;
+    }
+    menu.items = menuItems();
+    add(resources_.menus, {id, menu.language}, std::move(menu), at, "menu");
+  }
+
+  // BEGIN { MENUITEM "text", id [, option...] | MENUITEM SEPARATOR |
+  //         POPUP "text" [, option...] BEGIN ... END } END
+  std::vector<MenuItemTemplate> menuItems() {
+    expectBegin();
+    std::vector<MenuItemTemplate> items;
+    while (!acceptEnd()) {
+      const Token keyword = lexer_.next();
+      MenuItemTemplate item;
+      if (keyword.isKeyword("MENUITEM")) {
+        if (lexer_.acceptKeyword("SEPARATOR")) {
+          item.flags = MF_SEPARATOR;
+        } else {
+          item.text = string();
+          lexer_.expect(",");
+          item.id = checkedId(value(), keyword.where);
+          item.flags = menuOptions();
+        }
+      } else if (keyword.isKeyword("POPUP")) {
+        item.text = string();
+        item.flags = MF_POPUP | menuOptions();
+        item.items = menuItems();
+      } else {
+        Fail(keyword.where, "unexpected " + keyword.describe() + " in menu");
+      }
+      items.push_back(std::move(item));
+    }
+    return items;
+  }
+
+  UINT menuOptions() {
+    static constexpr std::pair<std::string_view, UINT> kOptions[] = {
+        {"GRAYED", MF_GRAYED},   {"INACTIVE", MF_DISABLED}, {"CHECKED", MF_CHECKED},
+        {"MENUBREAK", 0},        {"MENUBARBREAK", 0},       {"HELP", 0}};
+    UINT flags = 0;
+    while (lexer_.accept(",")) {
+      const Token option = lexer_.next();
+      const auto known = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                      [&](const auto& entry) { return option.isKeyword(entry.first); });
+      if (known == std::end(kOptions)) Fail(option.where, "unknown menu option " + option.describe());
+      flags |= known->second;
+    }
+    return flags;
   }
 
   void dialog(UINT id, const Location& at) {

@@ -3,9 +3,9 @@
 //
 // Understood: the preprocessor's #define, #undef, #if/#ifdef/#ifndef/#elif/
 // #else/#endif and #line (other directives such as #include and #pragma are
-// ignored), LANGUAGE, STRINGTABLE, ICON, BITMAP and DIALOG/DIALOGEX resources
-// with their controls. Other resource kinds (menus, accelerators, version
-// information, ...) are skipped.
+// ignored), LANGUAGE, STRINGTABLE, ICON, BITMAP, MENU and DIALOG/DIALOGEX
+// resources with their controls. Other resource kinds (MENUEX, accelerators,
+// version information, ...) are skipped.
 #include <win32/resources.h>
 
 #include <compare>
@@ -28,6 +28,7 @@ struct ResourceSet {
   std::map<ResourceKey, std::string> strings;
   std::map<ResourceKey, IconResource> icons;
   std::map<ResourceKey, BitmapResource> bitmaps;
+  std::map<ResourceKey, MenuResource> menus;
 };
 
 // The files embedded with a script, by the name the script gives them.

@@ -61,10 +61,13 @@ class ResourceRegistry {
       throw ResourceScriptError(DescribeClash("icon", *key));
     if (const ResourceKey* key = FirstClash(filed.bitmaps, resources.bitmaps))
       throw ResourceScriptError(DescribeClash("bitmap", *key));
+    if (const ResourceKey* key = FirstClash(filed.menus, resources.menus))
+      throw ResourceScriptError(DescribeClash("menu", *key));
     filed.dialogs.merge(resources.dialogs);
     filed.strings.merge(resources.strings);
     filed.icons.merge(resources.icons);
     filed.bitmaps.merge(resources.bitmaps);
+    filed.menus.merge(resources.menus);
   }
 
   void remove(HINSTANCE module) {
@@ -179,6 +182,10 @@ const BitmapResource* FindBitmapResource(HINSTANCE module, UINT id, LANGID langu
   return FindExact(module, &ResourceSet::bitmaps, id, language);
 }
 
+const MenuResource* FindMenuResource(HINSTANCE module, UINT id, LANGID language) {
+  return FindExact(module, &ResourceSet::menus, id, language);
+}
+
 const DialogTemplate* FindDialogTemplate(HINSTANCE module, UINT id) {
   return FindForThread(module, &ResourceSet::dialogs, id);
 }
@@ -193,6 +200,10 @@ const IconResource* FindIconResource(HINSTANCE module, UINT id) {
 
 const BitmapResource* FindBitmapResource(HINSTANCE module, UINT id) {
   return FindForThread(module, &ResourceSet::bitmaps, id);
+}
+
+const MenuResource* FindMenuResource(HINSTANCE module, UINT id) {
+  return FindForThread(module, &ResourceSet::menus, id);
 }
 
 // There are no real fonts, so the dialog font's base units are fixed at

@@ -149,6 +149,14 @@ bool DoubleClickListItem(HWND list, int index) {
   return PostClicks(list, index, {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP});
 }
 
+bool RightClick(HWND window, POINT point) {
+  if (!CanReach(window)) return false;
+  LPARAM at = MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y));
+  SendMessageA(window, WM_RBUTTONDOWN, MK_RBUTTON, at);
+  SendMessageA(window, WM_RBUTTONUP, 0, at);
+  return true;
+}
+
 bool Close(HWND window) {
   if (!IsWindow(window)) return false;
   SendMessageA(window, WM_CLOSE, 0, 0);
@@ -211,6 +219,16 @@ int ScriptedDriver::AnswerMessageBox(const MessageBoxRequest& request) {
 FontDialogAnswer UiDriver::AnswerFontDialog(const FontDialogRequest&) { return {}; }
 
 bool UiDriver::AnswerFolderDialog(const FolderDialogRequest&, FolderBrowser&) { return false; }
+UINT UiDriver::AnswerPopupMenu(const PopupMenuRequest&) { return 0; }
+
+ScriptedDriver& ScriptedDriver::AnswerPopupMenu(UINT command) {
+  popupMenuAnswers_.push_back(command);
+  return *this;
+}
+
+UINT ScriptedDriver::AnswerPopupMenu(const PopupMenuRequest& request) {
+  return Reply(popupMenus_, popupMenuAnswers_, request, 0u);
+}
 
 FileDialogAnswer ScriptedDriver::AnswerFileDialog(const FileDialogRequest& request) {
   return Reply(fileDialogs_, fileDialogAnswers_, request, FileDialogAnswer{});

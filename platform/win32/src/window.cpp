@@ -395,6 +395,18 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_NCACTIVATE:
       return TRUE;  // go on with the change
+    // Releasing the right button asks for a context menu at the point on the
+    // screen; a child that shows none passes the question to its parent.
+    case WM_RBUTTONUP: {
+      POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      ClientToScreen(hwnd, &point);
+      SendMessageA(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd),
+                   MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+      return 0;
+    }
+    case WM_CONTEXTMENU:
+      if ((record->style & WS_CHILD) && record->parent) SendMessageA(record->parent, WM_CONTEXTMENU, wParam, lParam);
+      return 0;
     // Every window keeps the font it is given, as the controls do.
     case WM_SETFONT:
       record->font = reinterpret_cast<HFONT>(wParam);
@@ -565,6 +577,23 @@ BOOL GetWindowRect(HWND hwnd, RECT* rect) {
     }
     return TRUE;
   });
+}
+
+// A window has no frame here: its client area is the whole window.
+BOOL ClientToScreen(HWND hwnd, POINT* point) {
+  RECT window;
+  if (!point || !GetWindowRect(hwnd, &window)) return FALSE;
+  point->x += window.left;
+  point->y += window.top;
+  return TRUE;
+}
+
+BOOL ScreenToClient(HWND hwnd, POINT* point) {
+  RECT window;
+  if (!point || !GetWindowRect(hwnd, &window)) return FALSE;
+  point->x -= window.left;
+  point->y -= window.top;
+  return TRUE;
 }
 
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {

@@ -27,7 +27,7 @@ class CButtonCell : public CGXEditControl {
     cell.left = (cell.left + cell.right) / 2;
     button.SetRect(cell);
   }
-  bool OnClick(const CGXStyle&, std::string&) override {
+  bool OnClickText(const CGXStyle&, std::string&) override {
     discardedInClick = GXDiscardNcActivate() != FALSE;
     return false;
   }

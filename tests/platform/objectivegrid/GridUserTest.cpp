@@ -177,3 +177,45 @@ TEST_F(GridUserTest, ARegisteredControlCanRefuseTheCommit) {
 }
 
 }  // namespace
+
+namespace {
+
+LPARAM PointOf(const CGXGridWnd& grid, ROWCOL row, ROWCOL col) {
+  RECT cell = grid.CalcRectFromRowCol(row, col);
+  return MAKELPARAM(static_cast<WORD>((cell.left + cell.right) / 2), static_cast<WORD>((cell.top + cell.bottom) / 2));
+}
+
+}  // namespace
+
+TEST_F(GridUserTest, AClickIsToldWhenTheButtonIsReleasedOverTheCellItWasPressedOn) {
+  Run({[&](HWND grid) {
+    EXPECT_TRUE(ClickCell(grid, 2, 1));
+    SendMessageA(grid, WM_LBUTTONDOWN, MK_LBUTTON, PointOf(form_.grid, 2, 2));
+    SendMessageA(grid, WM_LBUTTONUP, 0, PointOf(form_.grid, 3, 2));
+    EXPECT_TRUE(objectivegrid::ui::RightClickCell(grid, 3, 1));
+    ROWCOL row = 0;
+    ROWCOL col = 0;
+    ASSERT_TRUE(form_.grid.GetCurrentCell(row, col));
+    EXPECT_EQ(std::make_pair(row, col), std::make_pair(ROWCOL{2}, ROWCOL{2})) << "pressing made the cell current";
+    EXPECT_EQ(form_.grid.clicks, (std::vector<std::pair<ROWCOL, ROWCOL>>{{2, 1}}))
+        << "a release elsewhere and the right button are no clicks";
+  }});
+}
+
+TEST_F(GridUserTest, RemovedRowsTakeTheirCellsAndTheRowsBelowMoveUp) {
+  Run({[&](HWND grid) {
+    form_.grid.SetRowHeight(3, 3, 33);
+    EXPECT_TRUE(ClickCell(grid, 5, 2));
+    EXPECT_TRUE(form_.grid.RemoveRows(1, 2));
+    EXPECT_EQ(form_.grid.GetRowCount(), 4u);
+    EXPECT_EQ(std::string(form_.grid.GetValueRowCol(1, 2)), "locked");
+    EXPECT_EQ(form_.grid.GetRowHeight(1), 33);
+    ROWCOL row = 0;
+    ROWCOL col = 0;
+    ASSERT_TRUE(form_.grid.GetCurrentCell(row, col));
+    EXPECT_EQ(row, 3u) << "the current cell moved with its row";
+    EXPECT_TRUE(form_.grid.RemoveRows(3, 3));
+    EXPECT_FALSE(form_.grid.GetCurrentCell(row, col)) << "removed with its row";
+    EXPECT_FALSE(form_.grid.RemoveRows(4, 4)) << "no such row";
+  }});
+}

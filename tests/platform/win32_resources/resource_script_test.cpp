@@ -293,8 +293,6 @@ TEST(ResourceScript, PreprocessorChoosesBranchesAndResolvesDefinitions) {
 
 TEST(ResourceScript, OtherResourceKindsAreSkipped) {
   const std::string script =
-      "IDR_MENU MENU\nBEGIN\n  POPUP \"&File\"\n  BEGIN\n    MENUITEM \"E&xit\", 57665\n    MENUITEM SEPARATOR\n"
-      "  END\nEND\n"
       "IDR_MENUEX MENUEX\nBEGIN\n  POPUP \"&Edit\", 0, 0, 0\n  BEGIN\n    MENUITEM \"&Copy\", 1, 0, 0\n  END\nEND\n"
       "IDR_ACCEL ACCELERATORS\nBEGIN\n  \"C\", 1, VIRTKEY, CONTROL, NOINVERT\nEND\n"
       "IDC_HAND CURSOR DISCARDABLE \"hand.cur\"\n"

@@ -10,6 +10,7 @@
 #include <mfc/filefind.h>
 #include <mfc/fontdialog.h>
 #include <mfc/gdi.h>
+#include <mfc/menu.h>
 #include <mfc/object.h>
 #include <mfc/wnd.h>
 #include <win32/windows.h>

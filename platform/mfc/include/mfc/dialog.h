@@ -12,10 +12,16 @@ class CDataExchange {
 
   // The control with the id; fails the exchange when the dialog has none.
   HWND PrepareCtrl(int id);
+  // The same for an edit, which a failed check then selects whole.
+  HWND PrepareEditCtrl(int id);
+  // Ends the exchange; while saving, the last prepared control gets the
+  // focus so the user can correct it.
   [[noreturn]] void Fail();
 
   BOOL m_bSaveAndValidate;
   CWnd* m_pDlgWnd;
+  HWND m_hWndLastControl = nullptr;
+  bool m_bEditLastControl = false;
 };
 
 // Binds `control` to the dialog's control with the id, once.
@@ -24,6 +30,18 @@ void DDX_Control(CDataExchange* dx, int id, CWnd& control);
 // text (ASCII case ignored); when none does, a box that can be typed into
 // shows the text itself. Saving takes the box's text.
 void DDX_CBString(CDataExchange* dx, int id, CString& value);
+
+// A text field: loading shows the text, saving takes the field's text.
+void DDX_Text(CDataExchange* dx, int id, CString& value);
+// A number field. Loading shows the value with the digits a float keeps;
+// saving reads the field's whole text (blanks around it allowed) as a
+// decimal number and refuses anything else with "Please enter a number.".
+// Hexadecimal, "inf" and "nan" are no numbers here.
+void DDX_Text(CDataExchange* dx, int id, float& value);
+// After the DDX_Text of its field: while saving, a value outside
+// [minimum, maximum] is refused with "Please enter a number between <minimum>
+// and <maximum>.".
+void DDV_MinMaxFloat(CDataExchange* dx, float value, float minimum, float maximum);
 
 class CDialog : public CWnd {
   DECLARE_DYNAMIC(CDialog)

@@ -105,5 +105,32 @@ constexpr UINT WM_REFLECT_BASE = 0xBC00;
                 return 0)},
 #define ON_WM_NCACTIVATE() \
   {WM_NCACTIVATE, 0, 0, 0, nullptr, KV_MSG_THUNK(return self->OnNcActivate(static_cast<BOOL>(wParam)))},
+// Mouse messages: the buttons held and the point in client coordinates.
+#define KV_ON_MOUSE(message, memberFxn)                                                                     \
+  {message, 0, 0, 0, nullptr,                                                                               \
+   KV_MSG_THUNK(self->memberFxn(static_cast<UINT>(wParam), POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}); \
+                return 0)},
+#define ON_WM_LBUTTONDOWN() KV_ON_MOUSE(WM_LBUTTONDOWN, OnLButtonDown)
+#define ON_WM_LBUTTONUP() KV_ON_MOUSE(WM_LBUTTONUP, OnLButtonUp)
+#define ON_WM_RBUTTONDOWN() KV_ON_MOUSE(WM_RBUTTONDOWN, OnRButtonDown)
+// Keys: the virtual key, the repeat count and the key flags of lParam.
+#define KV_ON_KEY(message, memberFxn)                                                              \
+  {message, 0, 0, 0, nullptr,                                                                      \
+   KV_MSG_THUNK(self->memberFxn(static_cast<UINT>(wParam), static_cast<UINT>(LOWORD(lParam)),      \
+                                static_cast<UINT>(HIWORD(lParam)));                                \
+                return 0)},
+#define ON_WM_KEYDOWN() KV_ON_KEY(WM_KEYDOWN, OnKeyDown)
+#define ON_WM_KEYUP() KV_ON_KEY(WM_KEYUP, OnKeyUp)
+// The window the user asked in and the point in screen coordinates.
+#define ON_WM_CONTEXTMENU()                                                                       \
+  {WM_CONTEXTMENU, 0, 0, 0, nullptr,                                                              \
+   KV_MSG_THUNK(self->OnContextMenu(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)),             \
+                                    POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});           \
+                return 0)},
+#define ON_WM_SIZE()                                                                                      \
+  {WM_SIZE, 0, 0, 0, nullptr,                                                                             \
+   KV_MSG_THUNK(self->OnSize(static_cast<UINT>(wParam), static_cast<int>(LOWORD(lParam)),                \
+                             static_cast<int>(HIWORD(lParam)));                                           \
+                return 0)},
 #define ON_WM_QUERYDRAGICON() \
   {WM_QUERYDRAGICON, 0, 0, 0, nullptr, KV_MSG_THUNK(return reinterpret_cast<LRESULT>(self->OnQueryDragIcon()))},

@@ -73,6 +73,8 @@ class CWnd : public CCmdTarget {
   void GetWindowRect(RECT* rect) const;
   void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
   void MoveWindow(const RECT* rect, BOOL repaint = TRUE);
+  void ClientToScreen(POINT* point) const;
+  void ScreenToClient(POINT* point) const;
   // A device context of the window, owned by the window until ReleaseDC.
   CDC* GetDC();
   int ReleaseDC(CDC* dc);
@@ -114,6 +116,14 @@ class CWnd : public CCmdTarget {
   BOOL OnNcActivate(BOOL active);
   void OnSize(UINT type, int width, int height);
   void OnDeleteItem(int id, DELETEITEMSTRUCT* deleted);
+  // Input handlers a class maps with ON_WM_...; each does the default processing.
+  void OnLButtonDown(UINT flags, POINT point);
+  void OnLButtonUp(UINT flags, POINT point);
+  void OnRButtonDown(UINT flags, POINT point);
+  void OnKeyDown(UINT key, UINT repeats, UINT flags);
+  void OnKeyUp(UINT key, UINT repeats, UINT flags);
+  void OnContextMenu(CWnd* wnd, POINT point);
+  void OnSize(UINT type, int width, int height);
   // Owner-drawn controls: unless the parent's map handles the message, the
   // parent hands it back to the control's own object (reflection).
   void OnDrawItem(int id, DRAWITEMSTRUCT* draw);

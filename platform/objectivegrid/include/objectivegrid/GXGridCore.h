@@ -64,6 +64,9 @@ class CGXGridCore {
   virtual CWnd* GridWnd() = 0;
 
   BOOL SetRowCount(ROWCOL count, UINT flags = GX_UPDATENOW);
+  // Removes rows `from` to `to`; the rows below move up with their cells and
+  // heights, and so does the current cell (dropped when it was removed).
+  BOOL RemoveRows(ROWCOL from, ROWCOL to, UINT flags = GX_UPDATENOW);
   BOOL SetColCount(ROWCOL count, UINT flags = GX_UPDATENOW);
   ROWCOL GetRowCount() const { return rowCount_; }
   ROWCOL GetColCount() const { return colCount_; }
@@ -133,8 +136,9 @@ class CGXGridCore {
   // cell last.
   void DrawCells(CDC* dc);
 
-  // Told of a left click on a cell, after the cell became current and its
-  // control had the click. TRUE: handled.
+  // Told of a left click on a cell when the button is released over the
+  // cell it was pressed on, after that cell became current and its control
+  // had the click. TRUE: handled.
   virtual BOOL OnLButtonClickedRowCol(ROWCOL row, ROWCOL col, UINT flags, POINT point);
   // A key pressed in the grid: Enter commits, Escape drops the edit, Delete
   // empties an edit cell, the arrows and Tab move the current cell. TRUE
@@ -142,7 +146,10 @@ class CGXGridCore {
   virtual BOOL ProcessKeys(UINT key);
 
   // The user's own actions, as the window's messages and the UI driver deliver them.
-  BOOL UserClick(POINT point, UINT flags);
+  // Pressing the left button makes the cell current and clicks its control;
+  // releasing it over the same cell tells OnLButtonClickedRowCol.
+  BOOL UserButtonDown(POINT point, UINT flags);
+  BOOL UserButtonUp(POINT point, UINT flags);
   BOOL UserChar(char typed);
   BOOL UserChoose(ROWCOL row, ROWCOL col, const std::string& choice);
 
@@ -179,4 +186,5 @@ class CGXGridCore {
   WORD defaultControl_ = GX_IDS_CTRL_EDIT;
   std::optional<std::pair<ROWCOL, ROWCOL>> current_;
   std::optional<Editing> editing_;
+  std::optional<std::pair<ROWCOL, ROWCOL>> pressed_;
 };

@@ -24,6 +24,7 @@ constexpr UINT GX_UPDATENOW = 2;
 constexpr WORD GX_IDS_CTRL_EDIT = 52520;
 constexpr WORD GX_IDS_CTRL_CHECKBOX = 52523;
 constexpr WORD GX_IDS_CTRL_RADIOBTN = 52524;
+constexpr WORD GX_IDS_CTRL_COMBOBOX = 52528;  // a drop-down of the choice list's texts
 constexpr WORD GX_IDS_CTRL_CBS_DROPDOWNLIST = 52529;
 constexpr WORD GX_IDS_CTRL_MASKEDIT = 52535;
 // A drop-down list whose width fits its choices.

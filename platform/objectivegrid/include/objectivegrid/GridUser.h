@@ -12,6 +12,9 @@ namespace objectivegrid::ui {
 // Clicks the middle of the cell: it becomes the current cell and its
 // control takes the click (a check box toggles).
 bool ClickCell(HWND grid, ROWCOL row, ROWCOL col);
+// Clicks the middle of the cell with the right button (the grid decides
+// what that does; a context menu is asked for when it is released).
+bool RightClickCell(HWND grid, ROWCOL row, ROWCOL col);
 // Clicks the cell and types the text over it, character by character.
 bool TypeIntoCell(HWND grid, ROWCOL row, ROWCOL col, const std::string& text);
 // Clicks the cell and picks a choice from its list (or its radio buttons).

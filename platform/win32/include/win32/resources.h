@@ -54,6 +54,20 @@ struct BitmapResource {
   std::vector<COLORREF> pixels;  // row by row from the top, left to right
 };
 
+// A MENU resource: its items in order, a popup with items of its own.
+struct MenuItemTemplate {
+  std::string text;  // empty for a separator
+  UINT id = 0;       // the command; 0 for a popup or a separator
+  UINT flags = 0;    // MF_POPUP, MF_SEPARATOR, MF_GRAYED, MF_DISABLED, MF_CHECKED
+  std::vector<MenuItemTemplate> items;
+};
+
+struct MenuResource {
+  UINT id = 0;
+  LANGID language = 0;
+  std::vector<MenuItemTemplate> items;
+};
+
 // A file a script names (a BITMAP's image), embedded with the script under
 // the name the script gives it.
 struct ResourceFile {
@@ -82,6 +96,7 @@ const DialogTemplate* FindDialogTemplate(HINSTANCE module, UINT id, LANGID langu
 bool FindStringResource(HINSTANCE module, UINT id, LANGID language, std::string& text);
 const IconResource* FindIconResource(HINSTANCE module, UINT id, LANGID language);
 const BitmapResource* FindBitmapResource(HINSTANCE module, UINT id, LANGID language);
+const MenuResource* FindMenuResource(HINSTANCE module, UINT id, LANGID language);
 
 // Lookups in the order Windows tries: the thread's user-interface language,
 // then US English, then the lowest language id the module has it in.
@@ -89,6 +104,7 @@ const DialogTemplate* FindDialogTemplate(HINSTANCE module, UINT id);
 bool FindStringResource(HINSTANCE module, UINT id, std::string& text);
 const IconResource* FindIconResource(HINSTANCE module, UINT id);
 const BitmapResource* FindBitmapResource(HINSTANCE module, UINT id);
+const MenuResource* FindMenuResource(HINSTANCE module, UINT id);
 
 // Converts a rectangle in dialog units of the dialog font to pixels.
 RECT DialogUnitsToPixels(int x, int y, int cx, int cy);

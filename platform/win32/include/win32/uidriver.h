@@ -89,6 +89,20 @@ class FolderBrowser {
 };
 // Works the browser and answers true for OK on the selection, false for Cancel.
 using FolderDialogAnswer = std::function<bool(FolderBrowser& browser)>;
+// A popup menu as the user sees it: where it opened (screen coordinates),
+// its tracking flags and its command items in order.
+struct PopupMenuItem {
+  UINT id = 0;
+  std::string text;
+  bool enabled = true;
+};
+
+struct PopupMenuRequest {
+  HWND owner = nullptr;
+  POINT point;
+  UINT flags = 0;
+  std::vector<PopupMenuItem> items;
+};
 
 class UiDriver {
  public:
@@ -103,6 +117,9 @@ class UiDriver {
   virtual FontDialogAnswer AnswerFontDialog(const FontDialogRequest& request);
   // A driver that knows nothing of folders cancels the folder browser.
   virtual bool AnswerFolderDialog(const FolderDialogRequest& request, FolderBrowser& browser);
+  // The command the user picks from a popup menu; 0 dismisses it, which a
+  // driver that knows nothing of menus does.
+  virtual UINT AnswerPopupMenu(const PopupMenuRequest& request);
 };
 
 void InstallUiDriver(UiDriver* driver);
@@ -155,6 +172,9 @@ bool ChooseListItem(HWND list, int index);
 // through PreTranslateMessage on their way.
 bool ClickListItem(HWND list, int index);
 bool DoubleClickListItem(HWND list, int index);
+// Presses and releases the right button at a point of the window's client
+// area; the window then asks for its context menu (WM_CONTEXTMENU).
+bool RightClick(HWND window, POINT point);
 bool Close(HWND window);  // the close box
 // Waits for another thread's posted messages (at most `milliseconds`).
 void Wait(DWORD milliseconds);
@@ -172,12 +192,14 @@ class ScriptedDriver : public UiDriver {
   ScriptedDriver& AnswerFontDialog(FontDialogAnswer answer);
   ScriptedDriver& AnswerColorDialog(ColorDialogAnswer answer);
   ScriptedDriver& AnswerFolderDialog(FolderDialogAnswer answer);
+  ScriptedDriver& AnswerPopupMenu(UINT command);
 
   const std::vector<MessageBoxRequest>& MessageBoxes() const { return messageBoxes_; }
   const std::vector<FileDialogRequest>& FileDialogs() const { return fileDialogs_; }
   const std::vector<FontDialogRequest>& FontDialogs() const { return fontDialogs_; }
   const std::vector<ColorDialogRequest>& ColorDialogs() const { return colorDialogs_; }
   const std::vector<FolderDialogRequest>& FolderDialogs() const { return folderDialogs_; }
+  const std::vector<PopupMenuRequest>& PopupMenus() const { return popupMenus_; }
   bool Finished() const { return steps_.empty(); }
 
   bool Act(HWND modal) override;
@@ -188,6 +210,8 @@ class ScriptedDriver : public UiDriver {
   ColorDialogAnswer AnswerColorDialog(const ColorDialogRequest& request) override;
   // Unanswered folder browsers are cancelled.
   bool AnswerFolderDialog(const FolderDialogRequest& request, FolderBrowser& browser) override;
+  // Unanswered popup menus are dismissed.
+  UINT AnswerPopupMenu(const PopupMenuRequest& request) override;
 
  private:
   std::deque<Step> steps_;
@@ -196,11 +220,13 @@ class ScriptedDriver : public UiDriver {
   std::deque<FontDialogAnswer> fontDialogAnswers_;
   std::deque<ColorDialogAnswer> colorDialogAnswers_;
   std::deque<FolderDialogAnswer> folderDialogAnswers_;
+  std::deque<UINT> popupMenuAnswers_;
   std::vector<MessageBoxRequest> messageBoxes_;
   std::vector<FileDialogRequest> fileDialogs_;
   std::vector<FontDialogRequest> fontDialogs_;
   std::vector<ColorDialogRequest> colorDialogs_;
   std::vector<FolderDialogRequest> folderDialogs_;
+  std::vector<PopupMenuRequest> popupMenus_;
 };
 
 }  // namespace win32

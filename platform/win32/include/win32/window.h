@@ -105,6 +105,8 @@ BOOL IsWindowVisible(HWND hwnd);           // the window and all its ancestors
 BOOL GetClientRect(HWND hwnd, RECT* rect);
 BOOL GetWindowRect(HWND hwnd, RECT* rect);  // in screen coordinates
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
+BOOL ClientToScreen(HWND hwnd, POINT* point);
+BOOL ScreenToClient(HWND hwnd, POINT* point);
 
 HWND SetFocus(HWND hwnd);
 HWND GetFocus();

@@ -16,7 +16,8 @@ SampleProject::SampleProject(const std::string& projectPath) : project_(projectP
   project_.projectValues = {{{"DesignInfo", "PinComponents"}, "special.ini"},
                             {{"DesignInfo", "BorderSymbols"}, "borders.ini"},
                             {{"DesignInfo", "Bus_Contents"}, "buses.ini"},
-                            {{"DesignInfo", "PropertyDefinitions"}, "%QMB_HOME%\\standard\\netlist.prp"}};
+                            {{"DesignInfo", "PropertyDefinitions"}, "%QMB_HOME%\\standard\\netlist.prp"},
+                            {{"DesignInfo", "PTCFile"}, "databook.ptc"}};
   ProjectData::TopLevel& top = project_.topLevels["TOP"];
   top.block = "top_block";
   top.searchPathScheme = "(Default)";

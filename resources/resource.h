@@ -133,6 +133,27 @@
 // The Global Nets page.
 #define IDD_GLOBAL_NETS 141
 #define IDC_GLOBAL_NETS_GRID 1165
+// The previews of the colour pages: the ICT objects' images, twenty by
+// sixteen pixels side by side, magenta transparent.
+#define IDB_ICT_OBJECTS 1008
+// The Color Schemes page.
+#define IDD_COLOR_SCHEMES 137
+#define IDC_COLORS_GRID 1172
+#define IDC_EXPORT_SCHEME 1173
+#define IDC_IMPORT_SCHEME 1174
+#define IDC_SCHEME_COMBO 1198
+#define IDC_COLOR_PREVIEW 1072
+#define IDC_SCREEN_COLORS 1195
+#define IDC_PRINTER_COLORS 1196
+#define IDS_SCHEME_FILE_UNWRITABLE 24103
+// The Objects page (its preview is IDC_COLOR_PREVIEW).
+#define IDD_OBJECTS 148
+#define IDC_SCHEMATIC_GRID 1176
+#define IDC_ICT_GRID 1177
+#define IDC_SCHEMATIC_VIEW 1070
+#define IDC_ICT_VIEW 1198
+#define IDC_LOAD_SCHEMA 1195
+#define IDC_SAVE_SCHEMA 1196
 // The Font Mappings page.
 #define IDD_FONT_MAPPINGS 138
 #define IDC_FONTS_GRID 1161
@@ -184,6 +205,40 @@
 #define IDD_NEW_PROPERTY 173
 #define IDC_NEW_PROPERTY_NAME 1215
 #define IDC_NEW_PROPERTY_VALUE 1150
+// The PCB page.
+#define IDD_PCB 133
+#define IDC_PCB_PROJECT_FILE 1007
+#define IDC_PCB_LAYOUT_TEMPLATE 1023
+#define IDC_PCB_CONFIGURATION_FILE 1024
+#define IDC_PCB_BROWSE_PROJECT_FILE 1025
+#define IDC_PCB_BROWSE_LAYOUT_TEMPLATE 1026
+#define IDC_PCB_BROWSE_CONFIGURATION_FILE 1027
+#define IDC_PCB_AUTOMATIC_UPDATE 1028
+#define IDC_PCB_FORWARD_ANNOTATION 1029
+#define IDC_PCB_CONSTRAINTS_IN_RVN 1030
+#define IDC_PCB_BACK_ANNOTATION 1032
+// The data-book page; string 5000 is its file dialog's filter.
+#define IDD_PARTORA 177
+#define IDC_PTC_FILE 1224
+#define IDC_PTC_BROWSE 1196
+#define IDS_PTC_FILTER 5000
+// The NetNameDelimiter page: one radio group, in the order of the choices.
+#define IDD_NET_NAME_DELIMITER 176
+#define IDC_DELIMITER_NONE 1221
+#define IDC_DELIMITER_ROUND 1222
+#define IDC_DELIMITER_SQUARE 1223
+// The Central Library page.
+#define IDD_CENTRAL_LIBRARY 134
+#define IDC_BROWSE_CENTRAL_LIBRARY 1041
+#define IDC_CENTRAL_LIBRARY_FILE 1042
+#define IDC_SPECIAL_COMPONENTS_FILE 1043
+#define IDC_BROWSE_SPECIAL_COMPONENTS 1044
+#define IDC_BORDER_SYMBOLS_FILE 1045
+#define IDC_BROWSE_BORDER_SYMBOLS 1046
+#define IDC_BROWSE_BUS_CONTENTS 1047
+#define IDC_USE_REMOTE_SERVER 1091
+#define IDC_BUS_CONTENTS_FILE 1191
+#define IDC_SERVER_NAME 2006
 // The top-level settings page and the netlist top-level page; 1192 is the
 // block list of both.
 #define IDD_TOP_LEVEL_SETTINGS 143

@@ -3,6 +3,8 @@
 #include <kvsettings/Factory.h>
 
 #include "framework/EmptyDialog.h"
+#include "pages/colour/ColorDialog.h"
+#include "pages/colour/ObjectColorDialog.h"
 #include "pages/editor/DisplayDialog.h"
 #include "pages/editor/FixedFunctionsDialog.h"
 #include "pages/editor/FontDialog.h"
@@ -16,6 +18,10 @@
 #include "pages/editor/PanAndZoomDialog.h"
 #include "pages/editor/RunOnStartupDialog.h"
 #include "pages/project/BordersDialog.h"
+#include "pages/project/CentralLibraryDialog.h"
+#include "pages/project/NetNameDelimiter.h"
+#include "pages/project/PCBDialog.h"
+#include "pages/project/PartoraDialog.h"
 
 namespace kvsettings {
 
@@ -45,6 +51,12 @@ const BuiltInPage kBuiltInPages[] = {
     {"Fixed Functions", Needs::Project, &CFactory::registerPage<CFixedFunctionsDialog>},
     {"Display", Needs::Nothing, &CFactory::registerPage<CDisplayDialog>},
     {"Borders", Needs::Project, &CFactory::registerPage<CBordersDialog>},
+    {"Color Schemes", Needs::Nothing, &CFactory::registerPage<CColorDialog>},
+    {"Objects", Needs::Nothing, &CFactory::registerPage<CObjectColorDialog>},
+    {"PCB", Needs::Nothing, &CFactory::registerPage<CPCBDialog>},
+    {"NetNameDelimiter", Needs::Project, &CFactory::registerPage<CNetNameDelimiter>},
+    {"PartoraDialog", Needs::Project, &CFactory::registerPage<CPartoraDialog>},
+    {"Central Library", Needs::Project, &CFactory::registerPage<CCentralLibraryDialog>},
 };
 
 }  // namespace

@@ -24,6 +24,17 @@ bool CFileNameValidator::isValid(const std::string& name) const {
   }
 }
 
+bool CFileNameValidator::isValidChosen(const std::string& path) const {
+  switch (mode_) {
+    case kReadablePlainName:
+      return isReadable(path);
+    case kPlainName:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool CFileNameValidator::isPlainName(const std::string& name) {
   // Both separators end a directory part, wherever a path is read.
   return name.find_first_of("\\/") == std::string::npos;

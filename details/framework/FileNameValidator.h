@@ -9,6 +9,9 @@ class CFileNameValidator {
   explicit CFileNameValidator(int mode);
 
   bool isValid(const std::string& name) const;
+  // A full path chosen in the file dialog: its directory part is the
+  // dialog's own, so only the file itself is checked (readable in mode 0).
+  bool isValidChosen(const std::string& path) const;
   // A name without a directory part.
   static bool isPlainName(const std::string& name);
   // The file opens for reading; a relative name counts from the current directory.

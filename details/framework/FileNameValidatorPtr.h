@@ -13,6 +13,7 @@ class CFileNameValidatorPtr {
   CFileNameValidatorPtr& operator=(const CFileNameValidatorPtr&) = delete;
 
   bool isValid(const std::string& name) const;
+  bool isValidChosen(const std::string& path) const;
 
  private:
   std::unique_ptr<CFileNameValidator> validator_;

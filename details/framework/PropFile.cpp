@@ -27,7 +27,7 @@ void CPropFile::Browse() {
   if (dialog.DoModal() != IDOK) return;
 
   std::string path = dialog.GetPathName().GetString();
-  bool accepted = ValidateName(path);
+  bool accepted = AcceptsChosen(path);
   if (!accepted) ShowRejection();
   if (edit_) edit_->SetWindowText(accepted ? path.c_str() : "");
 }
@@ -35,6 +35,12 @@ void CPropFile::Browse() {
 bool CPropFile::ValidateName(const std::string& name) {
   if (!validator_) return true;
   valid_ = validator_->isValid(name);
+  return valid_;
+}
+
+bool CPropFile::AcceptsChosen(const std::string& path) {
+  if (!validator_) return true;
+  valid_ = validator_->isValidChosen(path);
   return valid_;
 }
 

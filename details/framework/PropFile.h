@@ -23,8 +23,9 @@ class CPropFile {
   void SetDefaultExtension(const std::string& extension);
   void SetTitle(const std::string& title);
 
-  // Lets the user choose a file and puts an accepted name into the edit
-  // control; a rejected one empties it.
+  // Lets the user choose a file and puts an accepted path into the edit
+  // control; a rejected one empties it. A chosen path is checked on its file,
+  // not on the dialog's directory part.
   virtual void Browse();
   // True without a validator; otherwise the verdict, which IsValid keeps.
   virtual bool ValidateName(const std::string& name);
@@ -35,6 +36,8 @@ class CPropFile {
   virtual void SetValidator(CFileNameValidatorPtr* validator);
 
  private:
+  bool AcceptsChosen(const std::string& path);
+
   CWnd* edit_;
   std::string initialDirectory_;
   std::string filter_;

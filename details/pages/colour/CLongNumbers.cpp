@@ -15,4 +15,10 @@ long StrtolLong32(const std::string& text, int base) {
 
 int AtoiLong32(const std::string& text) { return static_cast<int>(StrtolLong32(text, 10)); }
 
+bool IsHexadecimalText(const std::string& text) {
+  std::size_t start = text.find_first_not_of(" \t");
+  return start != std::string::npos && start + 1 < text.size() && text[start] == '0' &&
+         (text[start + 1] == 'x' || text[start + 1] == 'X');
+}
+
 }  // namespace kvsettings

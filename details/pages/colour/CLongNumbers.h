@@ -11,5 +11,7 @@ namespace kvsettings {
 long StrtolLong32(const std::string& text, int base);
 // atoi: the same in base 10.
 int AtoiLong32(const std::string& text);
+// Whether the text, after leading blanks, starts with "0x" or "0X".
+bool IsHexadecimalText(const std::string& text);
 
 }  // namespace kvsettings

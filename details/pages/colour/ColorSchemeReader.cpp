@@ -1,11 +1,11 @@
 #include "pages/colour/ColorSchemeReader.h"
 
-#include <mfc/afxwin.h>
 #include <win32/paths.h>
 
 #include <cctype>
 
 #include "pages/colour/CLongNumbers.h"
+#include "pages/colour/ColourFileMessage.h"
 #include "resource.h"
 
 namespace {
@@ -18,14 +18,6 @@ constexpr const char* kSeparators = " \t\r\n";
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
-}
-
-void ShowSchemeFileMessage(UINT templateId, const std::string& path, int line) {
-  CString format;
-  format.LoadString(templateId);
-  CString text;
-  text.Format(format, path.c_str(), line);
-  AfxMessageBox(text, MB_OK);
 }
 
 }  // namespace
@@ -140,7 +132,7 @@ bool Apply(ColorSchemeReader& reader, ColorSchemeReader::Statement statement, in
 SchemeFileResult LoadColorSchemes(const std::string& path, std::vector<ColorScheme>& schemes) {
   ColorSchemeReader reader;
   if (!reader.Open(path)) {
-    ShowSchemeFileMessage(IDS_SCHEME_FILE_UNREADABLE, path, 0);
+    ShowColourFileMessage(IDS_SCHEME_FILE_UNREADABLE, path, 0);
     return {SchemeFileResult::Outcome::NotOpened, 0};
   }
   bool hasScheme = false;
@@ -148,7 +140,7 @@ SchemeFileResult LoadColorSchemes(const std::string& path, std::vector<ColorSche
   for (auto statement = reader.ReadSchemeToken(layer); statement != ColorSchemeReader::Statement::EndOfFile;
        statement = reader.ReadSchemeToken(layer)) {
     if (!Apply(reader, statement, layer, schemes, hasScheme)) {
-      ShowSchemeFileMessage(IDS_SCHEME_FILE_MALFORMED, path, reader.LineNumber());
+      ShowColourFileMessage(IDS_SCHEME_FILE_MALFORMED, path, reader.LineNumber());
       return {SchemeFileResult::Outcome::Malformed, reader.LineNumber()};
     }
   }

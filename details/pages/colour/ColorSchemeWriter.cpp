@@ -10,12 +10,6 @@
 
 namespace {
 
-bool IsHexadecimal(const std::string& text) {
-  std::size_t start = text.find_first_not_of(" \t");
-  return start != std::string::npos && start + 1 < text.size() && text[start] == '0' &&
-         (text[start + 1] == 'x' || text[start + 1] == 'X');
-}
-
 void WriteColors(std::ostringstream& out, const char* keyword, const std::array<COLORREF, kPaletteSize>& colors) {
   for (int entry = 0; entry < kPaletteSize; ++entry)
     out << keyword << ' ' << entry << ' ' << static_cast<int>(colors[static_cast<std::size_t>(entry)]) << '\n';
@@ -27,7 +21,7 @@ long GetLayerValue(Kvn::iAppConfiguration& configuration, const std::string& nam
   std::vector<std::string> values;
   GetConfigValues(configuration, name + "_LAYER", values);
   if (values.empty()) return 0;
-  return kvsettings::StrtolLong32(values.front(), IsHexadecimal(values.front()) ? 16 : 10);
+  return kvsettings::StrtolLong32(values.front(), kvsettings::IsHexadecimalText(values.front()) ? 16 : 10);
 }
 
 bool SaveColorScheme(const std::string& path, const std::string& name, const ColorScheme& shown,

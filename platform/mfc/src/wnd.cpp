@@ -278,7 +278,6 @@ void CWnd::OnRButtonDown(UINT, POINT) { Default(); }
 void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }
 void CWnd::OnKeyUp(UINT, UINT, UINT) { Default(); }
 void CWnd::OnContextMenu(CWnd*, POINT) { Default(); }
-void CWnd::OnSize(UINT, int, int) { Default(); }
 
 void CWnd::DoDataExchange(CDataExchange*) {}
 

@@ -14,6 +14,7 @@ namespace {
 struct ImageList {
   UINT bitmapId = 0;
   int imageWidth = 0;
+  int imageCount = 0;  // whole images across the bitmap
   COLORREF mask = CLR_NONE;
 };
 
@@ -41,11 +42,12 @@ std::size_t LiveImageListCount() {
 HIMAGELIST ImageList_LoadImageA(HINSTANCE module, LPCSTR name, int imageWidth, int, COLORREF mask, UINT type, UINT) {
   if (type != IMAGE_BITMAP || !IS_INTRESOURCE(name) || imageWidth <= 0) return nullptr;
   auto id = static_cast<UINT>(reinterpret_cast<UINT_PTR>(name));
-  if (!win32::FindBitmapResource(module, id)) return nullptr;
+  const win32::BitmapResource* bitmap = win32::FindBitmapResource(module, id);
+  if (!bitmap) return nullptr;
   auto& table = win32::Lists();
   std::lock_guard lock(table.mutex);
   auto list = reinterpret_cast<HIMAGELIST>(table.next += 4);
-  table.lists.emplace(list, win32::ImageList{id, imageWidth, mask});
+  table.lists.emplace(list, win32::ImageList{id, imageWidth, bitmap->width / imageWidth, mask});
   return list;
 }
 
@@ -55,7 +57,7 @@ BOOL ImageList_Draw(HIMAGELIST list, int index, HDC dc, int x, int y, UINT style
     auto& table = win32::Lists();
     std::lock_guard lock(table.mutex);
     auto it = table.lists.find(list);
-    if (it == table.lists.end() || index < 0) return FALSE;
+    if (it == table.lists.end() || index < 0 || index >= it->second.imageCount) return FALSE;
     drawn = it->second;
   }
   win32::GdiCall call;

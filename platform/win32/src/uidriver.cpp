@@ -1,10 +1,12 @@
 #include <win32/commdlg.h>
+#include <win32/paths.h>
 #include <win32/styles.h>
 #include <win32/uidriver.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <initializer_list>
 #include <sstream>
 
@@ -267,6 +269,24 @@ std::vector<std::pair<std::string, std::string>> SplitFilter(LPCSTR filter) {
   return pairs;
 }
 
+// A name typed without an extension gets the dialog's default one.
+std::string WithDefaultExtension(const std::string& path, const std::string& extension) {
+  std::size_t name = path.find_last_of("\\/");
+  bool hasExtension = path.find('.', name == std::string::npos ? 0 : name + 1) != std::string::npos;
+  return hasExtension || extension.empty() ? path : path + "." + extension;
+}
+
+// Asks, as the save dialog does, before an existing file is replaced.
+bool MayReplace(HWND owner, const std::string& path, const std::string& title) {
+  std::error_code error;
+  if (!std::filesystem::exists(MapPath(path), error)) return true;
+  std::size_t name = path.find_last_of("\\/");
+  std::string text = (name == std::string::npos ? path : path.substr(name + 1)) +
+                     " already exists.\nDo you want to replace it?";
+  return MessageBoxA(owner, text.c_str(), title.empty() ? "Save As" : title.c_str(), MB_YESNO | MB_ICONWARNING) ==
+         IDYES;
+}
+
 BOOL RunFileDialog(OPENFILENAMEA* request, bool save) {
   if (!request) return FALSE;
   FileDialogRequest asked;
@@ -279,10 +299,16 @@ BOOL RunFileDialog(OPENFILENAMEA* request, bool save) {
   asked.fileName = request->lpstrFile ? request->lpstrFile : "";
   asked.flags = request->Flags;
   if (!gDriver) return FALSE;
-  FileDialogAnswer answer = gDriver->AnswerFileDialog(asked);
-  if (!answer.accepted || !request->lpstrFile || answer.path.size() >= request->nMaxFile) return FALSE;
-  std::memcpy(request->lpstrFile, answer.path.c_str(), answer.path.size() + 1);
-  return TRUE;
+  for (;;) {
+    FileDialogAnswer answer = gDriver->AnswerFileDialog(asked);
+    if (!answer.accepted || !request->lpstrFile) return FALSE;
+    std::string path = WithDefaultExtension(answer.path, asked.defaultExtension);
+    // A refused replacement leaves the dialog open for another name.
+    if (save && (asked.flags & OFN_OVERWRITEPROMPT) && !MayReplace(request->hwndOwner, path, asked.title)) continue;
+    if (path.size() >= request->nMaxFile) return FALSE;
+    std::memcpy(request->lpstrFile, path.c_str(), path.size() + 1);
+    return TRUE;
+  }
 }
 
 WORD FontTypeOf(const LOGFONTA& font) {

@@ -70,4 +70,15 @@ TEST_F(InScratchDirectory, ReadableTakesSystemPathTexts) {
   EXPECT_FALSE(CFileNameValidator::isReadable("folder\\present.txt"));
 }
 
+TEST_F(InScratchDirectory, AChosenPathIsJudgedOnItsFile) {
+  std::string present = (scratch_ / "present.txt").string();
+  std::string missing = (scratch_ / "missing.txt").string();
+  std::string folder = (scratch_ / "folder").string();
+  EXPECT_TRUE(CFileNameValidatorPtr(0).isValidChosen(present));
+  EXPECT_FALSE(CFileNameValidatorPtr(0).isValidChosen(missing));
+  EXPECT_FALSE(CFileNameValidatorPtr(0).isValidChosen(folder));
+  EXPECT_TRUE(CFileNameValidatorPtr(1).isValidChosen(missing));
+  EXPECT_FALSE(CFileNameValidatorPtr(2).isValidChosen(present));
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <win32/uidriver.h>
 
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -87,22 +89,30 @@ TEST_F(PropFileTest, CancelledBrowseChangesNothing) {
   EXPECT_TRUE(field_.IsValid());
 }
 
-class BrowsedPathWithValidator : public PropFileTest, public ::testing::WithParamInterface<int> {};
-
-TEST_P(BrowsedPathWithValidator, IsRejectedAndEmptiesTheEdit) {
-  CFileNameValidatorPtr validator(GetParam());
-  field_.SetValidator(&validator);
-  for (const char* chosen : {"C:\\projects\\board.net", "/projects/board.net"}) {
-    user_.AnswerFileDialog({true, chosen});
+// A browsed path is judged on its file; the dialog's folder is no reason to
+// refuse it.
+TEST_F(PropFileTest, BrowsedPathIsJudgedOnItsFile) {
+  struct Case {
+    int mode;
+    std::string chosen;
+    std::string shown;
+  };
+  std::string readable = ::testing::TempDir() + "browsed.prj";
+  { std::ofstream(readable) << "x\n"; }
+  for (const Case& c : {Case{1, "C:\\projects\\board.net", "C:\\projects\\board.net"},
+                        Case{0, readable, readable}, Case{0, "C:\\projects\\missing.net", ""},
+                        Case{2, readable, ""}}) {
+    CFileNameValidatorPtr validator(c.mode);
+    field_.SetValidator(&validator);
+    user_.AnswerFileDialog({true, c.chosen});
     edit_.SetWindowText("old.prj");
     field_.Browse();
-    EXPECT_EQ(EditText(), "") << chosen;
-    EXPECT_FALSE(field_.IsValid()) << chosen;
+    EXPECT_EQ(EditText(), c.shown) << c.chosen;
+    EXPECT_EQ(field_.IsValid(), !c.shown.empty()) << c.chosen;
   }
   EXPECT_EQ(MessagesShown(), (std::vector<std::string>{kRejection, kRejection}));
+  std::remove(readable.c_str());
 }
-
-INSTANTIATE_TEST_SUITE_P(Modes, BrowsedPathWithValidator, ::testing::Values(0, 1));
 
 TEST_F(PropFileTest, WithoutValidatorEveryNameIsValid) {
   for (const char* name : {"", "a.prj", "C:\\dir\\a.prj", "\\\\server\\share"}) EXPECT_TRUE(field_.ValidateName(name));

@@ -145,14 +145,15 @@ TEST(ImageListWrapper, DrawsImagesOfABitmapResourceAndIsReleasedWithItsObject) {
     ASSERT_TRUE(images.Create(IDB_STRIP, 20, 0, RGB(255, 0, 255)));
     EXPECT_EQ(win32::LiveImageListCount(), listsBefore + 1);
     CClientDC dc(CWnd::FromHandle(window));
-    EXPECT_TRUE(images.Draw(&dc, 11, POINT{73, 5}, ILD_TRANSPARENT));
+    EXPECT_TRUE(images.Draw(&dc, 1, POINT{73, 5}, ILD_TRANSPARENT));
+    EXPECT_FALSE(images.Draw(&dc, 2, POINT{73, 5}, ILD_TRANSPARENT)) << "the strip holds two images";
   }
   EXPECT_EQ(win32::LiveImageListCount(), listsBefore);
   win32::PaintRecord paint = win32::LastPaintOf(window);
   ASSERT_EQ(paint.calls.size(), 1u);
   EXPECT_EQ(paint.calls[0].op, "ImageList_Draw");
   EXPECT_EQ(paint.calls[0].args,
-            (std::vector<long>{11, 73, 5, static_cast<long>(ILD_TRANSPARENT), static_cast<long>(RGB(255, 0, 255)), IDB_STRIP, 20}));
+            (std::vector<long>{1, 73, 5, static_cast<long>(ILD_TRANSPARENT), static_cast<long>(RGB(255, 0, 255)), IDB_STRIP, 20}));
   DestroyWindow(window);
 }
 

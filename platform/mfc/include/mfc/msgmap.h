@@ -127,10 +127,5 @@ constexpr UINT WM_REFLECT_BASE = 0xBC00;
    KV_MSG_THUNK(self->OnContextMenu(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)),             \
                                     POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});           \
                 return 0)},
-#define ON_WM_SIZE()                                                                                      \
-  {WM_SIZE, 0, 0, 0, nullptr,                                                                             \
-   KV_MSG_THUNK(self->OnSize(static_cast<UINT>(wParam), static_cast<int>(LOWORD(lParam)),                \
-                             static_cast<int>(HIWORD(lParam)));                                           \
-                return 0)},
 #define ON_WM_QUERYDRAGICON() \
   {WM_QUERYDRAGICON, 0, 0, 0, nullptr, KV_MSG_THUNK(return reinterpret_cast<LRESULT>(self->OnQueryDragIcon()))},

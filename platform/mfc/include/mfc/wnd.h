@@ -123,7 +123,6 @@ class CWnd : public CCmdTarget {
   void OnKeyDown(UINT key, UINT repeats, UINT flags);
   void OnKeyUp(UINT key, UINT repeats, UINT flags);
   void OnContextMenu(CWnd* wnd, POINT point);
-  void OnSize(UINT type, int width, int height);
   // Owner-drawn controls: unless the parent's map handles the message, the
   // parent hands it back to the control's own object (reflection).
   void OnDrawItem(int id, DRAWITEMSTRUCT* draw);

@@ -19,6 +19,7 @@ constexpr UINT ILD_TRANSPARENT = 0x0001;
 // not IMAGE_BITMAP.
 HIMAGELIST ImageList_LoadImageA(HINSTANCE module, LPCSTR name, int imageWidth, int grow, COLORREF mask, UINT type,
                                 UINT flags);
+// Fails for an index past the images the bitmap holds.
 BOOL ImageList_Draw(HIMAGELIST list, int index, HDC dc, int x, int y, UINT style);
 BOOL ImageList_Destroy(HIMAGELIST list);
 

@@ -36,6 +36,10 @@ struct FileDialogRequest {
   DWORD flags = 0;
 };
 
+// The answer is the name the user typed: one without an extension gets the
+// default extension, and a save dialog with OFN_OVERWRITEPROMPT asks (a
+// message box) before an existing file is replaced; "No" asks the driver
+// for another answer.
 struct FileDialogAnswer {
   bool accepted = false;
   std::string path;

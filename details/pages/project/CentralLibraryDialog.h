@@ -1,0 +1,17 @@
+#pragma once
+// The "Central Library" page: the project's central library, the list files
+// of its special components, border symbols and bus contents, and the
+// remote configuration server. Nothing is stored unless every value passes
+// its check; a stored list file reloads its store at once. The page cannot
+// be left while a value fails its check, and asks to save changed files.
+#include "pages/project/ProjectPage.h"
+
+namespace kvsettings {
+
+class CCentralLibraryDialog : public CProjectPage {
+  DECLARE_DYNAMIC(CCentralLibraryDialog)
+ public:
+  explicit CCentralLibraryDialog(CWnd* parent);
+};
+
+}  // namespace kvsettings

@@ -1,0 +1,51 @@
+#pragma once
+// A file named by a value of the project file ("DesignInfo" and a key): an
+// edit with a browse button. The value is stored exactly as typed, and only
+// when it differs from what was last loaded or stored; what a stored value
+// must check or bring along is the kind of file's own rule.
+#include <string>
+
+#include "framework/PropFile.h"
+#include "pages/project/ProjectField.h"
+
+namespace kvsettings {
+
+// The file dialog of a browse button.
+struct FileDialogTexts {
+  const char* title;
+  const char* filter;
+  const char* defaultExtension;
+};
+
+class CProjectFileField : public CProjectField {
+ public:
+  CProjectFileField(int editId, int browseId, const char* key, const FileDialogTexts& dialog);
+
+  void Bind(CDataExchange* dx) override;
+  void Load(CProjectConfiguration& context) override;
+  void Store(CProjectConfiguration& context) override;
+  void Remember() override { shown_ = Text(); }
+  bool ChangedSinceShown() const override { return Text() != shown_; }
+  void RestoreShown() override { edit_.SetWindowText(shown_.c_str()); }
+  bool OnClicked(UINT id) override;
+
+ protected:
+  std::string Text() const;
+  // The page the field's messages belong to.
+  CWnd& Page() const { return *edit_.GetParent(); }
+  // After the value has been stored into the project.
+  virtual void Stored(CProjectConfiguration&) {}
+
+ private:
+  int editId_;
+  int browseId_;
+  const char* key_;
+  FileDialogTexts dialog_;
+  CEdit edit_;
+  CButton browse_;
+  CPropFile file_{&edit_};
+  std::string stored_;  // as last loaded from or stored into the project
+  std::string shown_;   // as shown when the page was last shown
+};
+
+}  // namespace kvsettings

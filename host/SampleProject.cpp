@@ -1,6 +1,8 @@
 #include "SampleProject.h"
 
 #include <kvpathmap/PathMap.h>
+#include <libstore/LibraryStore.h>
+#include <qadex/Database.h>
 
 using kvproject::ProjectData;
 
@@ -25,6 +27,17 @@ SampleProject::SampleProject(const std::string& projectPath) : project_(projectP
   core.block = "cpu";
   core.searchPathScheme = "{Local to Project}";
   core.noBackAnnotation = true;
+  core.symbolPartitions = {"cpu_parts"};
+  // The design's blocks in the component database, and the central library's
+  // schemes and partitions in the library manager.
+  qadex::TheDatabase().designs[project_.designDatabasePath].snapshots["Kvn"].blocks = {"top_block", "cpu", "alu",
+                                                                                       "io_ring"};
+  libstore::Library& library = libstore::TheManager().libraries[project_.centralLibraryPath];
+  library.schemes = {{"(Default)", 1}, {"Release", 0}};
+  library.partitions[13] = {{"analog", ""}, {"digital", ""}, {"cpu_parts", ""}};
+  library.partitions[7] = {{"pdb_std", project_.centralLibraryPath + "/pdb/std"}};
+  library.schemePartitions[{"Release", 13}] = {"digital"};
+  library.schemePartitions[{"Release", 7}] = {"pdb_std"};
 
   // One custom sheet size, with its own symbol for the first sheet.
   borderSymbols_.GetSheets() = {{"22x17SHEET", "border_22x17"}, {"22x17SHEET1", "border_22x17_first"}};

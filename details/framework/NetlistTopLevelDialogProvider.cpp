@@ -1,11 +1,12 @@
-// The netlist pages come with the project pages; until then the provider has
-// no page to make.
 #include "framework/NetlistTopLevelDialogProvider.h"
+
+#include "pages/project/NetlistTopLevelDialog.h"
 
 namespace toplevelsettings {
 
-kvsettings::CPropDialogTemplateEx* CNetlistTopLevelDialogProvider::createTopLevelPage(CWnd*, const char*) {
-  return nullptr;
+kvsettings::CPropDialogTemplateEx* CNetlistTopLevelDialogProvider::createTopLevelPage(CWnd* parent,
+                                                                                   const char* topLevelName) {
+  return new kvsettings::CNetlistTopLevelDialog(parent, topLevelName ? topLevelName : "");
 }
 
 namespace {

@@ -1,11 +1,12 @@
-// The top-level pages come with the project pages; until then the provider
-// has no page to make.
 #include "framework/TopLevelSettingsProvider.h"
+
+#include "pages/project/TopLevelSettingsDialog.h"
 
 namespace toplevelsettings {
 
-kvsettings::CPropDialogTemplateEx* CTopLevelSettingsProvider::createTopLevelPage(CWnd*, const char*) {
-  return nullptr;
+kvsettings::CPropDialogTemplateEx* CTopLevelSettingsProvider::createTopLevelPage(CWnd* parent,
+                                                                               const char* topLevelName) {
+  return new kvsettings::CTopLevelSettingsDialog(parent, topLevelName ? topLevelName : "");
 }
 
 namespace {

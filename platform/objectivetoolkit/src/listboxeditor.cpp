@@ -145,6 +145,13 @@ BOOL SECListBoxEditor::EditItem(int index) {
   return TRUE;
 }
 
+BOOL SECListBoxEditor::EditNewItem(int index) {
+  ListEditorEndEdit();
+  if (!listBox_->m_hWnd || index < 0 || index >= listBox_->GetCount()) return FALSE;
+  StartEdit(index, true);
+  return TRUE;
+}
+
 CEdit* SECListBoxEditor::GetEditControl() { return IsEditing() ? edit_.get() : nullptr; }
 
 void SECListBoxEditor::StartEdit(int index, bool newItem) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <com/oleauto.h>
+
 #include "FakeCom.h"
 
 using framework_test::fakeObjectsAlive;
@@ -73,4 +75,21 @@ TEST(ComClassTable, ALaterRegistrationHidesAnEarlierOneUntilRevoked) {
   EXPECT_EQ(madeFirst, 1);
   EXPECT_EQ(madeSecond, 1);
   EXPECT_EQ(CoRevokeClassObject(12345), E_INVALIDARG);
+}
+
+TEST(ComRunningObjects, AnObjectIsReachableOnlyWhileItIsRegistered) {
+  IUnknown* found = nullptr;
+  EXPECT_EQ(GetActiveObject(kClass, nullptr, &found), MK_E_UNAVAILABLE);
+  EXPECT_EQ(found, nullptr);
+  auto* object = new FakeUnknown;
+  DWORD cookie = 0;
+  ASSERT_EQ(RegisterActiveObject(object, kClass, ACTIVEOBJECT_STRONG, &cookie), S_OK);
+  object->Release();  // the table keeps it alive
+  ASSERT_EQ(GetActiveObject(kClass, nullptr, &found), S_OK);
+  EXPECT_EQ(found, object);
+  found->Release();
+  EXPECT_EQ(RevokeActiveObject(cookie, nullptr), S_OK);
+  EXPECT_EQ(fakeObjectsAlive, 0);
+  EXPECT_EQ(GetActiveObject(kClass, nullptr, &found), MK_E_UNAVAILABLE);
+  EXPECT_EQ(RevokeActiveObject(cookie, nullptr), E_INVALIDARG);
 }

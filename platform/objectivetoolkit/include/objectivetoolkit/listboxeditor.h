@@ -55,6 +55,9 @@ class SECListBoxEditor : public CWnd {
 
   // In-place editing of an existing item; ends any editing under way first.
   BOOL EditItem(int index);
+  // In-place editing of an item the owner has just inserted: ended empty
+  // or dropped, the item leaves the list unannounced, as a new one does.
+  BOOL EditNewItem(int index);
   BOOL IsEditing() const { return editIndex_ >= 0; }
   // The in-place edit while an item is edited, else null. Its owner may put
   // windows of its own inside it.

@@ -216,10 +216,12 @@ CTopLevelSettingsDialog::Names CTopLevelSettingsDialog::GetPdbCandidates() {
 // included.
 template <class Read, class Store>
 void CTopLevelSettingsDialog::StoreList(const Names& list, Read read, Store store) {
+  IProjectData& project = *context_->project;
+  const std::string level = TopLevel();
   Names current;
-  (context_->project->*read)(current, TopLevel());
+  (project.*read)(current, level);
   if (current != list) context_->partitionListsChanged = true;
-  (context_->project->*store)(list, TopLevel());
+  (project.*store)(list, level);
 }
 
 bool CTopLevelSettingsDialog::OnPageApply() {

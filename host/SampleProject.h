@@ -6,7 +6,7 @@
 #include <kvproject/BusContentsStore.h>
 #include <kvproject/ProjectData.h>
 #include <kvproject/PropertyDefinitions.h>
-#include <kvproject/SpecialComponentsStore.h>
+#include <kvproject/ComponentKindsStore.h>
 #include <kvproject/SymbolAttributeReader.h>
 #include <kvproject/SymbolLibs.h>
 #include <kvproject/SymbolSource.h>

@@ -2,7 +2,7 @@
 
 #include <kvsettings/BorderSymbolsStore.h>
 #include <kvsettings/BusContentsStore.h>
-#include <kvsettings/SpecialComponentsStore.h>
+#include <kvsettings/ComponentKindsStore.h>
 
 #include "pages/project/CentralLibraryField.h"
 #include "pages/project/ListFileField.h"

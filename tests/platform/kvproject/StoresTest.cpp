@@ -2,7 +2,7 @@
 #include <kvproject/BorderSymbolsStore.h>
 #include <kvproject/BusContentsStore.h>
 #include <kvproject/PropertyDefinitions.h>
-#include <kvproject/SpecialComponentsStore.h>
+#include <kvproject/ComponentKindsStore.h>
 #include <kvproject/SymbolAttributeReader.h>
 
 namespace {

@@ -4,7 +4,7 @@
 #include <kvproject/BorderSymbolsStore.h>
 #include <kvproject/BusContentsStore.h>
 #include <kvproject/ProjectData.h>
-#include <kvproject/SpecialComponentsStore.h>
+#include <kvproject/ComponentKindsStore.h>
 
 #include <filesystem>
 #include <fstream>

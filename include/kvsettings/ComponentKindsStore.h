@@ -1,6 +1,7 @@
 #pragma once
-// The open project's special components: per component kind (0 to 10) the
-// symbols that count as that kind. Pages index and assign the map in place.
+// The open project's special components (ISpecialComponentsStore): per
+// component kind (0 to 10) the symbols that count as that kind. Pages index
+// and assign the map in place.
 #include <kvsettings/Export.h>
 
 #include <map>

@@ -2,7 +2,7 @@
 // The special-components store kept in memory, preloaded through its map and
 // the files it holds (StoreFiles).
 #include <kvproject/StoreFiles.h>
-#include <kvsettings/SpecialComponentsStore.h>
+#include <kvsettings/ComponentKindsStore.h>
 
 namespace kvproject {
 

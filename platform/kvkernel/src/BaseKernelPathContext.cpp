@@ -1,4 +1,5 @@
 #include <kvkernel/BaseKernel.h>
+#include <win32/paths.h>
 
 #include <cctype>
 #include <cstring>
@@ -7,13 +8,6 @@
 struct BaseKernelPathContext {
   std::string projectDirectory;
 };
-
-namespace {
-bool IsAbsolute(const std::string& path) {
-  return (!path.empty() && (path[0] == '\\' || path[0] == '/')) ||
-         (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0])));
-}
-}  // namespace
 
 int BaseKernelCreatePathContext(const char* projectPath, BaseKernelPathContext** context) {
   if (!context) return 1;
@@ -29,7 +23,7 @@ int BaseKernelConvertPath(const char* path, char* buffer, size_t size, BaseKerne
   if (!buffer || size == 0) return 1;
   buffer[0] = '\0';
   if (!path || !context) return 1;
-  std::string converted = IsAbsolute(path) ? std::string(path) : context->projectDirectory + "\\" + path;
+  std::string converted = win32::IsAbsolutePath(path) ? std::string(path) : context->projectDirectory + "\\" + path;
   if (converted.size() >= size) return 1;
   std::memcpy(buffer, converted.c_str(), converted.size() + 1);
   return 0;

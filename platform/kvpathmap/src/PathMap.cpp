@@ -1,4 +1,5 @@
 #include <kvpathmap/PathMap.h>
+#include <win32/paths.h>
 
 #include <algorithm>
 #include <cctype>
@@ -36,14 +37,9 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
          });
 }
 
-bool IsAbsolute(std::string_view path) {
-  return (!path.empty() && IsSeparator(path[0])) ||
-         (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0])));
-}
-
 std::string RealPath(const std::string& defined) {
   const std::string& directory = Map().projectDirectory;
-  if (IsAbsolute(defined) || directory.empty()) return defined;
+  if (win32::IsAbsolutePath(defined) || directory.empty()) return defined;
   return directory + "\\" + defined;
 }
 

@@ -1,6 +1,7 @@
 #include <kvpathmap/PathMap.h>
 #include <kvproject/ProjectFileUtilitiesLight.h>
 #include <kvproject/SymbolLibs.h>
+#include <win32/paths.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -26,18 +27,13 @@ namespace {
 
 constexpr const char* kSection = "SymbolLibraries";
 
-bool IsAbsolute(const std::string& path) {
-  return (!path.empty() && (path[0] == '\\' || path[0] == '/')) ||
-         (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0])));
-}
-
 std::string Resolve(const std::string& stored, const std::string& filePath) {
   if (!stored.empty() && stored[0] == '$') {
     char hard[260];
     return GetHardName(stored.c_str(), hard, sizeof hard) == 0 ? hard : stored;
   }
   auto folderEnd = filePath.find_last_of("\\/");
-  if (IsAbsolute(stored) || folderEnd == std::string::npos) return stored;
+  if (win32::IsAbsolutePath(stored) || folderEnd == std::string::npos) return stored;
   return filePath.substr(0, folderEnd + 1) + stored;
 }
 

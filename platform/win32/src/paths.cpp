@@ -25,4 +25,8 @@ std::string MapPath(std::string_view systemPath) {
   return mapped;
 }
 
+bool IsAbsolutePath(std::string_view path) {
+  return (!path.empty() && (path[0] == '\\' || path[0] == '/')) || StartsWithDrive(path);
+}
+
 }  // namespace win32

@@ -12,4 +12,8 @@ namespace win32 {
 // file-system root. Everything else is kept as written, including case.
 std::string MapPath(std::string_view systemPath);
 
+// Whether a system path text stands on its own: it starts at a root ("\\",
+// "/") or with a drive letter ("X:"); anything else is relative.
+bool IsAbsolutePath(std::string_view systemPath);
+
 }  // namespace win32

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "pages/editor/PageControls.h"
 #include "pages/project/SpecialComponentKinds.h"
 #include "resource.h"
 
@@ -118,9 +117,9 @@ bool CSpecialComponentsDialog::OnPageApply() {
 // The names shown count, though they reach the working lists only when the
 // kind changes, the page is left or applied.
 bool CSpecialComponentsDialog::IsPageModified() {
-  if (!editor_.ListEditorGetListBox()) return working_ != loaded_;
+  if (!Store()) return false;
   Lists current = working_;
-  current[editor_.currentKind] = ShownNames();
+  if (editor_.ListEditorGetListBox()) current[editor_.currentKind] = ShownNames();
   return current != loaded_;
 }
 

@@ -31,8 +31,8 @@ const Tool* CLayoutToolField::Chosen() const {
 }
 
 void CLayoutToolField::Load(CProjectConfiguration& context) {
-  tools_ = ReadLayoutTools();
   list_.ResetContent();
+  tools_ = ReadLayoutTools();
   for (const Tool& tool : tools_) {
     if (!tool.second.display) continue;
     int index = list_.AddString(tool.second.displayName.c_str());

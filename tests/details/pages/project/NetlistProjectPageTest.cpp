@@ -2,28 +2,20 @@
 // folders are real ("lists/" beside the project file) and an installation
 // whose "pcbsystem.ini" names the layout tools.
 #include <gtest/gtest.h>
-#include <kvproject/BorderSymbolsStore.h>
-#include <kvproject/BusContentsStore.h>
-#include <kvproject/ComponentKindsStore.h>
-#include <kvproject/ProjectData.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "ScopedThreadLocale.h"
-#include "SettingsDialogUser.h"
-#include "SettingsInstallation.h"
-#include "TestDirs.h"
+#include "ProjectPageFixture.h"
 #include "resource.h"
 
 namespace {
 
 using namespace kvtest;
-using Step = std::function<void(HWND)>;
 namespace fs = std::filesystem;
 
 // Two tools share a display name; one is not offered; one names nothing.
@@ -38,58 +30,22 @@ constexpr const char* kTools =
 std::string Cns(const std::string& file) { return "%QMB_HOME%\\standard\\kesp\\" + file; }
 std::string Cfg(const std::string& file) { return "%QMB_HOME%\\standard\\" + file; }
 
-std::string Win(const fs::path& path) {
-  std::string text = path.string();
-  for (char& c : text)
-    if (c == '/') c = '\\';
-  return text;
-}
-
-void TypeInto(HWND modal, int id, const std::string& text) { ASSERT_TRUE(win32::ui::Type(Control(modal, id), text)); }
 void Click(HWND modal, int id) { ASSERT_TRUE(win32::ui::Click(Control(modal, id))); }
 int ComboIndex(HWND modal, int id) { return static_cast<int>(SendMessageA(Control(modal, id), CB_GETCURSEL, 0, 0)); }
 
-class NetlistProjectPageTest : public ::testing::Test {
+class NetlistProjectPageTest : public ProjectPageFixture {
  protected:
-  void SetUp() override {
-    installation_.WritePageList(PageEntry("Netlist Project", "Netlist Project", "internal") +
-                                PageEntry("PCB", "PCB", "internal"));
+  NetlistProjectPageTest() : ProjectPageFixture("Netlist Project") {
     installation_.WriteStandardFile("pcbsystem.ini", kTools);
-    dir_.MakeDir("lists");
-    project_.projectPath = Win(dir_.path() / "demo.prj");
-    project_.projectValues = {{{"DesignInfo", "PinComponents"}, "lists\\pins.ini"},
-                              {{"DesignInfo", "BorderSymbols"}, "lists\\borders.ini"},
-                              {{"DesignInfo", "Bus_Contents"}, ""}};
     project_.layoutTool = "Beta";
-    kvsettings::CProjectConfiguration& context = installation_.Context();
-    context.project = &project_;
-    context.specialComponents = &special_;
-    context.borderSymbols = &borders_;
-    context.busContents = &buses_;
   }
 
-  int Run(const std::vector<Step>& steps) {
-    user_.Then([](HWND modal) { ASSERT_TRUE(Select(modal, "Netlist Project")); });
-    for (const Step& step : steps) user_.Then(step);
-    return installation_.Run(user_);
-  }
-
-  std::string Value(const std::string& key) { return project_.GetProjectValue("DesignInfo", key); }
   std::optional<std::string> Stored(const std::string& key) {
     auto value = project_.projectValues.find({"DesignInfo", key});
     if (value == project_.projectValues.end()) return std::nullopt;
     return value->second;
   }
   std::size_t Reloads() { return special_.Loads().size() + borders_.Loads().size() + buses_.Loads().size(); }
-
-  ScopedThreadLocale english_{kEnglish};
-  TempDir dir_;
-  kvproject::ProjectData project_;
-  kvproject::SpecialComponentsStore special_;
-  kvproject::BorderSymbolsStore borders_;
-  kvproject::BusContentsStore buses_;
-  SettingsInstallation installation_;
-  win32::ScriptedDriver user_;
 };
 
 TEST_F(NetlistProjectPageTest, ShowsTheProjectAndStoresEveryValueOnOk) {
@@ -297,19 +253,11 @@ TEST_F(NetlistProjectPageTest, LeavingWithChangedFilesAsksAndNoRestoresTheFields
     project_.projectValues.erase({"DesignInfo", "PropertyDefinitions"});
     user_ = win32::ScriptedDriver();
     user_.AnswerMessageBox(c.answer);
-    Run({[](HWND modal) {
-           TypeInto(modal, IDC_PROPERTY_DEFINITIONS_FILE, "lists\\pins.prp");
-           Select(modal, "PCB");
-         },
-         [](HWND modal) { Select(modal, "Netlist Project"); },
-         [&](HWND modal) {
-           EXPECT_EQ(Text(modal, IDC_PROPERTY_DEFINITIONS_FILE), c.shownAfter);
-           Press(modal, kCancel);
-         }});
+    std::string shown;
+    Run(LeaveChangedAndReturn(IDC_PROPERTY_DEFINITIONS_FILE, "lists\\pins.prp", shown));
+    EXPECT_EQ(shown, c.shownAfter);
     EXPECT_EQ(Stored("PropertyDefinitions"), c.stored);
-    ASSERT_EQ(user_.MessageBoxes().size(), 1u);
-    EXPECT_EQ(user_.MessageBoxes().front().text, "Do you want to save the changes you've made in this page?");
-    EXPECT_EQ(user_.MessageBoxes().front().caption, "Project Settings");
+    ExpectOneSaveQuestion();
   }
 }
 

@@ -133,11 +133,7 @@ TEST_F(CentralLibraryPageTest, LeavingWithChangesAsksAndNoRestoresTheFields) {
   for (const Case& c : {Case{IDNO, "lists\\pins.ini", "lists\\pins.ini"},
                         Case{IDYES, "lists\\new.ini", "lists\\new.ini"}}) {
     project_.projectValues[{"DesignInfo", "PinComponents"}] = "lists\\pins.ini";
-    user_ = win32::ScriptedDriver();
-    user_.AnswerMessageBox(c.answer);
-    std::string shown;
-    Run(LeaveChangedAndReturn(IDC_SPECIAL_COMPONENTS_FILE, "lists\\new.ini", shown));
-    EXPECT_EQ(shown, c.shownAfter);
+    EXPECT_EQ(LeaveChanged(c.answer, IDC_SPECIAL_COMPONENTS_FILE, "lists\\new.ini"), c.shownAfter);
     EXPECT_EQ(Value("PinComponents"), c.stored);
     ExpectOneSaveQuestion();
   }

@@ -251,11 +251,7 @@ TEST_F(NetlistProjectPageTest, LeavingWithChangedFilesAsksAndNoRestoresTheFields
                         Case{IDYES, "lists\\pins.prp", "lists\\pins.prp"}}) {
     { std::ofstream(dir_.path() / "lists" / "pins.prp") << "Company\n"; }
     project_.projectValues.erase({"DesignInfo", "PropertyDefinitions"});
-    user_ = win32::ScriptedDriver();
-    user_.AnswerMessageBox(c.answer);
-    std::string shown;
-    Run(LeaveChangedAndReturn(IDC_PROPERTY_DEFINITIONS_FILE, "lists\\pins.prp", shown));
-    EXPECT_EQ(shown, c.shownAfter);
+    EXPECT_EQ(LeaveChanged(c.answer, IDC_PROPERTY_DEFINITIONS_FILE, "lists\\pins.prp"), c.shownAfter);
     EXPECT_EQ(Stored("PropertyDefinitions"), c.stored);
     ExpectOneSaveQuestion();
   }

@@ -60,19 +60,22 @@ class ProjectPageFixture : public ::testing::Test {
 
   std::string Value(const std::string& key) { return project_.GetProjectValue("DesignInfo", key); }
 
-  // The steps of leaving with a changed file name: `text` typed into `edit`,
-  // the PCB page picked, the page picked again; `shown` gets the edit's text
-  // then, and Cancel ends.
-  std::vector<Step> LeaveChangedAndReturn(int edit, const std::string& text, std::string& shown) {
-    return {[=](HWND modal) {
-              TypeInto(modal, edit, text);
-              Select(modal, "PCB");
-            },
-            [this](HWND modal) { Select(modal, page_); },
-            [&shown, edit](HWND modal) {
-              shown = Text(modal, edit);
-              Press(modal, kCancel);
-            }};
+  // Leaves the page for the PCB page with `text` typed into `edit`, gives
+  // the save question this answer, and comes back: what the edit shows then.
+  std::string LeaveChanged(int answer, int edit, const std::string& text) {
+    user_ = win32::ScriptedDriver();
+    user_.AnswerMessageBox(answer);
+    std::string shown;
+    Run({[=](HWND modal) {
+           TypeInto(modal, edit, text);
+           Select(modal, "PCB");
+         },
+         [this](HWND modal) { Select(modal, page_); },
+         [&shown, edit](HWND modal) {
+           shown = Text(modal, edit);
+           Press(modal, kCancel);
+         }});
+    return shown;
   }
 
   // The user was asked once, in the project pages' words, whether to save.

@@ -552,7 +552,7 @@ static __m128i symBlock(__m128i sum, __m128i bytes)
 /* The n characters (0 < n < 16) followed by zero bytes, read by loads that
  * stay inside the text and overlap where needed: no copy to a buffer, whose
  * narrow stores a wide load could not take over. */
-static inline __attribute__((always_inline)) __m128i lastBlock(const unsigned char *c, size_t n)
+static __m128i lastBlock(const unsigned char *c, size_t n)
 {
     uint64_t low;
     uint64_t high = 0;

@@ -251,3 +251,8 @@
 #define IDC_SEARCH_PATH_SCHEME 1187
 #define IDC_SYMBOL_PARTITIONS 1186
 #define IDC_PDB_SEARCH_PATH 1189
+// The Special Components page: the kind box and the list of the kind's
+// symbols (a list-box editor).
+#define IDD_SPECIAL_COMPONENTS 142
+#define IDC_COMPONENT_KIND 1189
+#define IDC_COMPONENT_SYMBOLS 1168

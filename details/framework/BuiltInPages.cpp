@@ -22,6 +22,7 @@
 #include "pages/project/NetNameDelimiter.h"
 #include "pages/project/PCBDialog.h"
 #include "pages/project/PartoraDialog.h"
+#include "pages/project/SpecialComponentsDialog.h"
 
 namespace kvsettings {
 
@@ -57,6 +58,7 @@ const BuiltInPage kBuiltInPages[] = {
     {"NetNameDelimiter", Needs::Project, &CFactory::registerPage<CNetNameDelimiter>},
     {"PartoraDialog", Needs::Project, &CFactory::registerPage<CPartoraDialog>},
     {"Central Library", Needs::Project, &CFactory::registerPage<CCentralLibraryDialog>},
+    {"Special Components", Needs::Project, &CFactory::registerPage<CSpecialComponentsDialog>},
 };
 
 }  // namespace

@@ -24,12 +24,7 @@ using namespace kvtest;
 using Step = std::function<void(HWND)>;
 namespace fs = std::filesystem;
 
-std::string Win(const fs::path& path) {
-  std::string text = path.string();
-  for (char& c : text)
-    if (c == '/') c = '\\';
-  return text;
-}
+std::string Win(const fs::path& path) { return WindowsPath(path); }
 
 void TypeInto(HWND modal, int id, const std::string& text) { ASSERT_TRUE(win32::ui::Type(Control(modal, id), text)); }
 

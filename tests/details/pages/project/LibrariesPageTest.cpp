@@ -29,12 +29,7 @@ using Step = std::function<void(HWND)>;
 namespace fs = std::filesystem;
 namespace lbe = objectivetoolkit::ui;
 
-std::string Win(const fs::path& path) {
-  std::string text = path.string();
-  for (char& c : text)
-    if (c == '/') c = '\\';
-  return text;
-}
+std::string Win(const fs::path& path) { return WindowsPath(path); }
 
 // A library as the host's list holds it.
 struct HostLibrary {

@@ -184,6 +184,24 @@
 #define IDC_LIBRARY_TYPE 1181
 #define IDC_LIBRARY_BROWSE 1182
 #define IDC_LIBRARY_ICON 1183
+// The Library dialog: its type names, name refusals, create question, and
+// the folder browser's caption and status line.
+#define IDD_LIBRARY 166
+#define IDS_LIBRARY_READONLY 16
+#define IDS_LIBRARY_WRITEABLE 17
+#define IDS_LIBRARY_MEGAFILE 18
+#define IDS_LIBRARY_NAME_INVALID 22
+#define IDS_LIBRARY_NAME_SPACE 23
+#define IDS_LIBRARY_NAME_TOO_LONG 24
+#define IDS_LIBRARY_CREATE_DIRECTORY 25
+#define IDS_BROWSE_LIBRARY_FOLDER 27
+#define IDS_FOUND_SYMBOL_MEGAFILE 28
+#define IDS_FOUND_SCHEMATIC_MEGAFILE 29
+#define IDS_FOUND_SYMBOLS 30
+#define IDS_FOUND_SCHEMATICS 31
+#define IDS_FOUND_NOTHING 32
+#define IDS_FOUND 33
+#define IDS_LIBRARY_NAME_EMPTY 34
 // The Borders page, its grid's menu, and its New Size, Border Properties and
 // New Property dialogs.
 #define IDD_BORDERS 145

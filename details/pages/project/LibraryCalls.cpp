@@ -7,6 +7,7 @@
 #include <zllib/zlpath.h>
 #include <zllib/zlurl.h>
 #include <zllib/zlwalk.h>
+#include <zllib/zlwdir.h>
 
 #include <cstring>
 
@@ -29,6 +30,13 @@ PathCall MakeCall(const std::string& path, int kind = 0) {
   std::strncpy(call.path, path.c_str(), sizeof call.path - 1);
   call.kind = kind;
   return call;
+}
+
+std::string MappedName(int (*map)(const char*, char*, size_t), const std::string& name) {
+  auto lock = LockLibraryCalls();
+  char mapped[MAX_PATH] = {};
+  map(name.c_str(), mapped, sizeof mapped);
+  return mapped;
 }
 }  // namespace
 
@@ -66,11 +74,23 @@ bool AnythingFound(const std::string& pattern, int kind) {
   return ProtectedLibraryCall(body, &call) && call.answer != 4;
 }
 
-std::string HardNameOf(const std::string& name) {
-  auto lock = LockLibraryCalls();
-  char hard[MAX_PATH] = {};
-  GetHardName(name.c_str(), hard, sizeof hard);
-  return hard;
+std::string HardNameOf(const std::string& name) { return MappedName(GetHardName, name); }
+
+std::string SoftNameOf(const std::string& path) { return MappedName(GetSoftName, path); }
+
+bool FolderHolds(const std::string& folder, const char* name, const char* extension, int kind) {
+  struct Part {
+    PathCall call;
+    const char* name;
+    const char* extension;
+  } part{MakeCall(folder, kind), name, extension};
+  auto body = [](void* arg) {
+    auto* p = static_cast<Part*>(arg);
+    char composed[MAX_PATH] = {};
+    p->call.answer = zlPathMake(composed, nullptr, p->call.path, p->name, p->extension) == 0 &&
+                     zlFileExists(composed, p->call.kind) == 0;
+  };
+  return ProtectedLibraryCall(body, &part) && part.call.answer;
 }
 
 }  // namespace kvsettings

@@ -24,5 +24,10 @@ std::string AbsolutePath(const std::string& path);
 bool AnythingFound(const std::string& pattern, int kind);
 // The hard name the location map knows for a soft name, "" for none.
 std::string HardNameOf(const std::string& name);
+// The soft name that stands for a real path, "" for none.
+std::string SoftNameOf(const std::string& path);
+// Whether the folder holds the file or folder (kind 3 or 2) of that name
+// and extension (null for none), composed as the utility library composes.
+bool FolderHolds(const std::string& folder, const char* name, const char* extension, int kind);
 
 }  // namespace kvsettings

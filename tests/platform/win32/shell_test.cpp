@@ -1,9 +1,11 @@
 // The registry file, the shell's path helpers and its folder browser.
 #include <gtest/gtest.h>
+#include <win32/text.h>
 #include <win32/windows.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "TestDirs.h"
 
@@ -161,6 +163,19 @@ TEST(FolderBrowser, TheUserSelectsFoldersReadsTheStatusAndChooses) {
 TEST(FolderBrowser, WithNobodyToChooseItIsCancelled) {
   BROWSEINFOA info;
   EXPECT_EQ(SHBrowseForFolderA(&info), nullptr);
+}
+
+// The folder browser takes its expanded folder as wide text, made from the
+// narrow (UTF-8) path.
+TEST(AnsiText, BecomesWideCharactersWhenTheyFit) {
+  wchar_t wide[8] = {};
+  EXPECT_EQ(MultiByteToWideChar(CP_ACP, 0, "C:\\\xe6\x97\xa5", -1, wide, 8), 5) << "with the NUL";
+  EXPECT_EQ(std::wstring(wide), L"C:\\\u65e5");
+  EXPECT_EQ(MultiByteToWideChar(CP_ACP, 0, "abc", 2, wide, 8), 2) << "a length without the NUL";
+  EXPECT_EQ(MultiByteToWideChar(CP_ACP, 0, "abcdefghij", -1, nullptr, 0), 11) << "the size needed";
+  EXPECT_EQ(MultiByteToWideChar(CP_ACP, 0, "abcdefghij", -1, wide, 8), 0) << "too long";
+  EXPECT_EQ(MultiByteToWideChar(CP_ACP, 0, "a\xe6\x97", -1, wide, 8), 0) << "a cut character";
+  EXPECT_EQ(MultiByteToWideChar(CP_ACP, 0, "\xff", -1, wide, 8), 0) << "no UTF-8";
 }
 
 }  // namespace

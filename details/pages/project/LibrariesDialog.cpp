@@ -3,6 +3,7 @@
 #include <kvpathmap/PathMap.h>
 #include <kvproject/SymbolLibs.h>
 #include <kvsettings/ProjectConfiguration.h>
+#include <kvsettings/ProjectData.h>
 #include <mfc/filedialog.h>
 
 #include <memory>
@@ -21,6 +22,8 @@ namespace kvsettings {
 namespace {
 
 constexpr DWORD kListEditorStyle = 0xF44;
+// Posted by the page to itself on a double-click of the selected row.
+constexpr UINT kEditLibraryMessage = WM_USER + 24;
 constexpr const char* kImportFilter =
     "Project files (*.prj)|*.prj|Ini files (*.ini)|*.ini|Project and Ini files (*.prj;*.ini)|*.prj;*.ini|All "
     "files (*.*)|*.*||";
@@ -50,6 +53,8 @@ BEGIN_MESSAGE_MAP(CLibrariesDialog, CEditorPage)
   ON_WM_DRAWITEM()
   ON_WM_DELETEITEM()
   ON_BN_CLICKED(IDC_IMPORT_LIBRARIES, OnImport)
+  ON_LBN_DBLCLK(IDC_SYMBOL_LIBRARY_LIST, EditSelectedLibrary)
+  ON_MESSAGE(kEditLibraryMessage, OnEditLibraryMessage)
 END_MESSAGE_MAP()
 
 CLibrariesDialog::CLibrariesDialog(CWnd*)
@@ -153,6 +158,69 @@ int CLibrariesDialog::ImportLibraries(const char* path) {
     editor_.modified = TRUE;
   }
   return 1;
+}
+
+bool CLibrariesDialog::RunLibraryDialog(CBrowseLibDlg& dialog) {
+  if (context_ && context_->project) dialog.m_projectDirectory = GetDirectoryPart(context_->project->GetProjectPath()).c_str();
+  return dialog.DoModal() == IDOK;
+}
+
+void CLibrariesDialog::RefuseDuplicateName() {
+  AfxMessageBox("Library with specified name already added to the list", MB_ICONHAND);
+}
+
+void CLibrariesDialog::AddLibrary() {
+  if (!list_) return;
+  CBrowseLibDlg dialog(nullptr);
+  if (!RunLibraryDialog(dialog)) return;
+  if (!IsLibraryNameUnique(dialog.m_name)) {
+    RefuseDuplicateName();
+    return;
+  }
+  InsertRow(dialog.m_type == Kvn::ISymbolLibrary::ProjectLibrary ? 0 : -1, {dialog.m_name, dialog.m_path, dialog.m_type});
+  editor_.modified = TRUE;
+}
+
+void CLibrariesDialog::EditSelectedLibrary() {
+  const int selected = list_ ? list_->GetCurSel() : -1;
+  LibraryEntry* entry = EntryOf(selected);
+  if (!entry) return;
+  CBrowseLibDlg dialog(nullptr);
+  dialog.SetLibrary(entry->name, entry->path, entry->type);
+  if (!RunLibraryDialog(dialog)) return;
+  if (dialog.m_name.CompareNoCase(entry->name) != 0 && !IsLibraryNameUnique(dialog.m_name)) {
+    RefuseDuplicateName();
+    return;
+  }
+  if (dialog.m_type == Kvn::ISymbolLibrary::ProjectLibrary) {
+    list_->DeleteString(static_cast<UINT>(selected));  // frees the entry
+    InsertRow(0, {dialog.m_name, dialog.m_path, Kvn::ISymbolLibrary::ProjectLibrary});
+  } else {
+    *entry = {dialog.m_name, dialog.m_path, dialog.m_type};
+  }
+  list_->Invalidate(TRUE);
+  editor_.modified = TRUE;
+}
+
+LRESULT CLibrariesDialog::OnEditLibraryMessage(WPARAM, LPARAM) {
+  EditSelectedLibrary();
+  return 0;
+}
+
+BOOL CLibrariesDialog::PreTranslateMessage(MSG* msg) {
+  if (msg && CheckListDoubleClick(*msg)) return TRUE;
+  return CEditorPage::PreTranslateMessage(msg);
+}
+
+bool CLibrariesDialog::CheckListDoubleClick(const MSG& msg) {
+  if (msg.message != WM_LBUTTONDBLCLK || !list_ || msg.hwnd != list_->m_hWnd) return false;
+  const int selected = list_->GetCurSel();
+  RECT row;
+  if (selected < 0 || list_->GetItemRect(selected, &row) == LB_ERR) return false;
+  POINT click{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
+  if (click.x < row.left || click.x >= row.right || click.y < row.top || click.y >= row.bottom) return false;
+  ::PostMessageA(m_hWnd, kEditLibraryMessage, 0, 0);
+  return true;
 }
 
 void CLibrariesDialog::OnImport() {

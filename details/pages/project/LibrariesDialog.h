@@ -9,6 +9,7 @@
 #include <objectivetoolkit/listboxeditor.h>
 
 #include "pages/editor/EditorPage.h"
+#include "pages/project/BrowseLibDlg.h"
 #include "pages/project/LibraryEntry.h"
 
 namespace kvsettings {
@@ -26,6 +27,8 @@ class CLibrariesDialog : public CEditorPage {
     void OnItemAdded(int index, const CString& text) override;
     void OnItemMoved(int oldIndex, int newIndex, const CString& text, BOOL movedUp) override;
     BOOL OnItemDeleted(int index, const CString& text) override;
+    // A new library from the Library dialog.
+    int OnBrowse() override;
     int MoveItemDown() override;
     int MoveItemUp() override;
 
@@ -47,6 +50,9 @@ class CLibrariesDialog : public CEditorPage {
   bool OnPageApply() override;
   bool QueryLeavePage() override;
   bool IsPageModified() override { return editor_.modified != 0; }
+  // A double-click on the selected row edits it; the list and its editor
+  // never see that click.
+  BOOL PreTranslateMessage(MSG* msg) override;
 
   void LoadLibraries();
   // False when the host refused a library: its list is put back as it was
@@ -58,6 +64,11 @@ class CLibrariesDialog : public CEditorPage {
   // when the file is of another kind or cannot be read.
   int ImportLibraries(const char* path);
 
+  // The Library dialog, empty for a new library; a project library goes to
+  // the top. A name another row has is refused with a message.
+  void AddLibrary();
+  void EditSelectedLibrary();
+
   // The entry of a row; null for a row outside the list.
   LibraryEntry* EntryOf(int row) const;
 
@@ -65,6 +76,11 @@ class CLibrariesDialog : public CEditorPage {
   void InsertRow(int index, const LibraryEntry& entry);
   // The name itself when no row has it, else the first free "name_1", "name_2", ...
   CString UniqueName(const CString& name);
+  bool CheckListDoubleClick(const MSG& msg);
+  LRESULT OnEditLibraryMessage(WPARAM, LPARAM);
+  // True when the Library dialog was accepted.
+  bool RunLibraryDialog(CBrowseLibDlg& dialog);
+  void RefuseDuplicateName();
   void OnDrawItem(int id, DRAWITEMSTRUCT* draw);
   void OnDeleteItem(int id, DELETEITEMSTRUCT* deleted);
   void OnImport();

@@ -23,6 +23,13 @@ BOOL Editor::OnItemDeleted(int index, const CString& text) {
   return ListEditorOnItemDeleted(index, text);
 }
 
+int Editor::OnBrowse() {
+  ListEditorEndEdit();
+  if (page_) page_->AddLibrary();
+  ResetPendingItem();
+  return 1;
+}
+
 int Editor::Selection() {
   CListBox* list = ListEditorGetListBox();
   return list ? list->GetCurSel() : -1;

@@ -340,6 +340,48 @@ TEST_F(LibrariesPageTest, ALibraryTheHostRefusesFailsTheSaveAndKeepsTheHostsList
   }
 }
 
+// The Library dialog as the page opens it: each step after the one that
+// opened it works the dialog.
+Step LibraryDialog(const std::string& path, const std::string& name) {
+  return [path, name](HWND modal) {
+    ASSERT_TRUE(win32::ui::Type(Control(modal, IDC_LIBRARY_PATH), path));
+    ASSERT_TRUE(win32::ui::Type(Control(modal, IDC_LIBRARY_ALIAS), name));
+    ASSERT_TRUE(win32::ui::ChooseComboItem(Control(modal, IDC_LIBRARY_TYPE), "Readonly"));
+    ASSERT_TRUE(win32::ui::Click(Control(modal, IDOK)));
+  };
+}
+
+TEST_F(LibrariesPageTest, AddTakesALibraryFromTheLibraryDialogUnderANameNoRowHas) {
+  kvtest::ScopedEnv registry("KV_REGISTRY", std::nullopt);
+  std::vector<std::string> names;
+  Run({EditorButton(LBE_ID_NEW), LibraryDialog(Path("sub"), "extra"), EditorButton(LBE_ID_NEW),
+       LibraryDialog(Path("sub"), "WORK"), [&](HWND modal) { names = ShownNames(modal); }, PressDialog(kOk)});
+  EXPECT_EQ(names, (std::vector<std::string>{"demo", "stdlib", "work", "mega", "extra"}));
+  EXPECT_EQ(Held(host_).back(), (HostLibrary{"extra", ".\\sub", Path("sub"), 2}));
+  ASSERT_EQ(user_.MessageBoxes().size(), 1u);
+  EXPECT_EQ(user_.MessageBoxes().front().text, "Library with specified name already added to the list");
+  EXPECT_EQ(user_.MessageBoxes().front().type & MB_ICONMASK, MB_ICONHAND);
+}
+
+// A double-click on the selected row opens it in the Library dialog; its
+// own name, in another case too, is no clash.
+TEST_F(LibrariesPageTest, DoubleClickEditsTheRowAndRefusesAnotherRowsName) {
+  std::string shownName;
+  std::vector<std::string> names;
+  auto edit = [](HWND modal) { ASSERT_TRUE(win32::ui::DoubleClickListItem(List(modal), 2)); };
+  Run({edit,
+       [&](HWND modal) {
+         shownName = win32::GetWindowTextString(Control(modal, IDC_LIBRARY_ALIAS));
+         ASSERT_TRUE(win32::ui::Type(Control(modal, IDC_LIBRARY_ALIAS), "STDLIB"));
+         ASSERT_TRUE(win32::ui::Click(Control(modal, IDOK)));
+       },
+       edit, LibraryDialog(Path("mega"), "Work"), [&](HWND modal) { names = ShownNames(modal); }, PressDialog(kOk)});
+  EXPECT_EQ(shownName, "work");
+  EXPECT_EQ(names, (std::vector<std::string>{"demo", "stdlib", "Work", "mega"}));
+  EXPECT_EQ(Held(host_)[2], (HostLibrary{"Work", ".\\mega", Path("mega"), 2}));
+  EXPECT_EQ(MessageTexts(user_), (std::vector<std::string>{"Library with specified name already added to the list"}));
+}
+
 TEST_F(LibrariesPageTest, ThePageIsThereOnlyWithAProjectOpen) {
   std::vector<std::string> withProject;
   Run({[&](HWND modal) {

@@ -161,7 +161,8 @@ int CLibrariesDialog::ImportLibraries(const char* path) {
 }
 
 bool CLibrariesDialog::RunLibraryDialog(CBrowseLibDlg& dialog) {
-  if (context_ && context_->project) dialog.m_projectDirectory = GetDirectoryPart(context_->project->GetProjectPath()).c_str();
+  if (context_ && context_->project)
+    dialog.m_projectDirectory = GetDirectoryPart(context_->project->GetProjectPath()).c_str();
   return dialog.DoModal() == IDOK;
 }
 
@@ -177,7 +178,8 @@ void CLibrariesDialog::AddLibrary() {
     RefuseDuplicateName();
     return;
   }
-  InsertRow(dialog.m_type == Kvn::ISymbolLibrary::ProjectLibrary ? 0 : -1, {dialog.m_name, dialog.m_path, dialog.m_type});
+  const int row = dialog.m_type == Kvn::ISymbolLibrary::ProjectLibrary ? 0 : -1;  // the project's own goes first
+  InsertRow(row, {dialog.m_name, dialog.m_path, dialog.m_type});
   editor_.modified = TRUE;
 }
 

@@ -193,7 +193,8 @@ TEST_F(LibrariesPageTest, MovesKeepTheProjectLibraryFirstAndOkStoresWithoutTelli
   auto look = [&](HWND modal) { orders.push_back(ShownNames(modal)); };
   EXPECT_EQ(Run({Choose(0), EditorButton(LBE_ID_DOWN), look,  // the project library stays
                  Choose(1), EditorButton(LBE_ID_UP), look,    // nothing goes above it
-                 Choose(1), EditorButton(LBE_ID_DOWN), look, Choose(3), EditorButton(LBE_ID_UP), look, PressDialog(kOk)}),
+                 Choose(1), EditorButton(LBE_ID_DOWN), look,  // neighbours swap
+                 Choose(3), EditorButton(LBE_ID_UP), look, PressDialog(kOk)}),
             1);
   const std::vector<std::string> start{"demo", "stdlib", "work", "mega"};
   EXPECT_EQ(orders, (std::vector<std::vector<std::string>>{start, start,
@@ -285,7 +286,8 @@ TEST_F(LibrariesPageTest, AFileOfAnotherKindOrUnreadableIsReportedAndChangesNoth
   std::vector<std::string> expected;
   for (const std::string& path : paths) expected.push_back("Cannot import libraries from \"" + path + "\"");
   EXPECT_EQ(MessageTexts(user_), expected);
-  for (const win32::MessageBoxRequest& request : user_.MessageBoxes()) EXPECT_EQ(request.type & MB_ICONMASK, MB_ICONHAND);
+  for (const win32::MessageBoxRequest& request : user_.MessageBoxes())
+    EXPECT_EQ(request.type & MB_ICONMASK, MB_ICONHAND);
   EXPECT_FALSE(installation_.Context().symbolLibrariesChanged) << "an unchanged page stores nothing";
 }
 

@@ -273,3 +273,8 @@
 #define IDD_SYMBOL_LIBRARIES 146
 #define IDC_SYMBOL_LIBRARY_LIST 1210
 #define IDC_IMPORT_LIBRARIES 1184
+// The Special Components page: the kind box and the list of the kind's
+// symbols (a list-box editor).
+#define IDD_SPECIAL_COMPONENTS 142
+#define IDC_COMPONENT_KIND 1189
+#define IDC_COMPONENT_SYMBOLS 1168

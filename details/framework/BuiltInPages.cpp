@@ -23,6 +23,7 @@
 #include "pages/project/NetNameDelimiter.h"
 #include "pages/project/PCBDialog.h"
 #include "pages/project/PartoraDialog.h"
+#include "pages/project/SpecialComponentsDialog.h"
 
 namespace kvsettings {
 
@@ -59,6 +60,7 @@ const BuiltInPage kBuiltInPages[] = {
     {"PartoraDialog", Needs::Project, &CFactory::registerPage<CPartoraDialog>},
     {"Central Library", Needs::Project, &CFactory::registerPage<CCentralLibraryDialog>},
     {"Symbol Libraries", Needs::Project, &CFactory::registerPage<CLibrariesDialog>},
+    {"Special Components", Needs::Project, &CFactory::registerPage<CSpecialComponentsDialog>},
 };
 
 }  // namespace

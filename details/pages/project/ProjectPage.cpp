@@ -61,12 +61,14 @@ bool CProjectPage::OnPageShow() {
   return true;
 }
 
+bool CProjectPage::AskToSave() { return AskToSaveChanges(*this, kSaveQuestionCaption); }
+
 bool CProjectPage::QueryLeavePage() {
   if (leaving_ == Leaving::Free || !HasProject()) return true;
   if (!CheckFields(CProjectField::Occasion::Leave)) return false;
   bool changed = std::any_of(fields_.begin(), fields_.end(), [](const auto& field) { return field->ChangedSinceShown(); });
   if (!changed) return true;
-  if (AskToSaveChanges(*this, kSaveQuestionCaption)) {
+  if (AskToSave()) {
     OnPageApply();  // the page is left whatever the apply answers
   } else {
     for (const auto& field : fields_) field->RestoreShown();

@@ -43,6 +43,9 @@ class CProjectPage : public CPropDialogTemplateEx {
     return added;
   }
 
+  // The save question, with the project pages' caption; true for Yes.
+  bool AskToSave();
+
   CProjectConfiguration* context_ = nullptr;
 
  private:

@@ -1,0 +1,21 @@
+#include "pages/project/SpecialComponentsDialog.h"
+
+#include "pages/project/SpecialComponentKinds.h"
+
+namespace kvsettings {
+
+int CSpecialComponentsDialog::CListBoxEditorEx::OnBrowse() {
+  std::string name = ChooseSymbol();
+  ListEditorEndEdit();
+  if (!name.empty()) ListEditorGetListBox()->InsertString(0, name.c_str());
+  return 1;
+}
+
+std::string CSpecialComponentsDialog::CListBoxEditorEx::ChooseSymbol() {
+  if (currentKind < 0 || currentKind >= static_cast<int>(kSpecialComponentKinds.size())) return {};
+  const SpecialComponentKind& kind = kSpecialComponentKinds[static_cast<std::size_t>(currentKind)];
+  CSymbolsFeeder feeder(page_.context_, kind.symbols);
+  return showCentralLibraryDialog(&feeder, kind.chooserTitle);
+}
+
+}  // namespace kvsettings

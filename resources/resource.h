@@ -257,6 +257,17 @@
 #define IDC_USE_REMOTE_SERVER 1091
 #define IDC_BUS_CONTENTS_FILE 1191
 #define IDC_SERVER_NAME 2006
+// The Netlist Project page; it shares the list-file and server ids above.
+#define IDD_NETLIST_PROJECT 167
+#define IDC_PROPERTY_DEFINITIONS_FILE 1192
+#define IDC_BROWSE_PROPERTY_DEFINITIONS 1048
+#define IDC_LAYOUT_TOOL 2013
+#define IDC_CUSTOM_CONSTRAINTS 1213
+#define IDC_CONSTRAINTS_FILE 2016
+#define IDC_BROWSE_CONSTRAINTS 2017
+#define IDC_CUSTOM_LAYOUT_CONFIGURATION 1214
+#define IDC_LAYOUT_CONFIGURATION_FILE 2018
+#define IDC_BROWSE_LAYOUT_CONFIGURATION 2019
 // The top-level settings page and the netlist top-level page; 1192 is the
 // block list of both.
 #define IDD_TOP_LEVEL_SETTINGS 143

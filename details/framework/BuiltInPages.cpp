@@ -24,6 +24,7 @@
 #include "pages/project/PCBDialog.h"
 #include "pages/project/PartoraDialog.h"
 #include "pages/project/SpecialComponentsDialog.h"
+#include "pages/project/ProjectDialog.h"
 
 namespace kvsettings {
 
@@ -61,6 +62,7 @@ const BuiltInPage kBuiltInPages[] = {
     {"Central Library", Needs::Project, &CFactory::registerPage<CCentralLibraryDialog>},
     {"Symbol Libraries", Needs::Project, &CFactory::registerPage<CLibrariesDialog>},
     {"Special Components", Needs::Project, &CFactory::registerPage<CSpecialComponentsDialog>},
+    {"Netlist Project", Needs::Project, &CFactory::registerPage<CProjectDialog>},
 };
 
 }  // namespace

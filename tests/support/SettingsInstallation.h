@@ -31,7 +31,11 @@ class SettingsInstallation {
   SettingsInstallation() { std::filesystem::create_directories(StandardFolder()); }
 
   void WritePageList(const std::string& entries, const std::string& file = "settings.xml") const {
-    std::ofstream(StandardFolder() + "/" + file) << "<?xml version=\"1.0\"?>\n<settings>" << entries << "</settings>\n";
+    WriteStandardFile(file, "<?xml version=\"1.0\"?>\n<settings>" + entries + "</settings>\n");
+  }
+  // Another file of the installation's "standard" folder.
+  void WriteStandardFile(const std::string& file, const std::string& content) const {
+    std::ofstream(StandardFolder() + "/" + file) << content;
   }
 
   // What the installation's configuration holds, before the store loads.

@@ -1,20 +1,45 @@
 #include "pages/project/ListFileField.h"
 
+#include <kvsettings/BorderSymbolsStore.h>
+#include <kvsettings/BusContentsStore.h>
+#include <kvsettings/ComponentKindsStore.h>
+
 #include "pages/project/ProjectError.h"
 #include "pages/project/ProjectFileChecks.h"
+#include "resource.h"
 
 namespace kvsettings {
 
-CListFileField::CListFileField(int editId, int browseId, const char* key, const FileDialogTexts& dialog,
-                               const FileMessages& messages, Reload reload)
-    : CProjectFileField(editId, browseId, key, dialog), messages_(messages), reload_(std::move(reload)) {}
+const std::array<ListFile, 3> kProjectListFiles = {{
+    {IDC_SPECIAL_COMPONENTS_FILE, IDC_BROWSE_SPECIAL_COMPONENTS, "PinComponents",
+     FileDialogTexts{"Special Components", "Special Components File (*.ini)|*.ini|All Files (*.*)|*.*||", "*.pin"},
+     FileMessages{"Invalid Special Components file.", "Invalid Special Components file location."},
+     [](CProjectConfiguration& context) {
+       if (context.specialComponents) context.specialComponents->Load(context.project->GetSpecialComponentsFile(true));
+     }},
+    {IDC_BORDER_SYMBOLS_FILE, IDC_BROWSE_BORDER_SYMBOLS, "BorderSymbols",
+     FileDialogTexts{"Border Symbols", "Border Symbols File (*.ini)|*.ini|All Files (*.*)|*.*||", "*.ini"},
+     FileMessages{"Invalid Borders Symbol file.", "Invalid Borders Symbol file location."},
+     [](CProjectConfiguration& context) {
+       if (context.borderSymbols) context.borderSymbols->Load(context.project->GetBorderSymbolsFile(true));
+     }},
+    {IDC_BUS_CONTENTS_FILE, IDC_BROWSE_BUS_CONTENTS, "Bus_Contents",
+     FileDialogTexts{"Bus Contents", "Bus Contents File (*.ini)|*.ini|All Files (*.*)|*.*||", "*.ini"},
+     FileMessages{"Invalid Bus Contents file.", "Invalid Bus Contents file location."},
+     [](CProjectConfiguration& context) {
+       if (context.busContents) context.busContents->Load(context.project->GetBusContentsFile(true));
+     }},
+}};
+
+CListFileField::CListFileField(const ListFile& file)
+    : CProjectFileField(file.editId, file.browseId, file.key, file.dialog), file_(file) {}
 
 bool CListFileField::Check(CProjectConfiguration& context, Occasion occasion) {
   std::string path = Text();
   if (path.empty()) return true;
   ResolveProjectPath(path, context);
   if (CheckFileLocation(context.project->GetProjectPath(), path)) return true;
-  ShowProjectError(Page(), occasion == Occasion::Apply ? messages_.onApply : messages_.onLeave);
+  ShowProjectError(Page(), occasion == Occasion::Apply ? file_.messages.onApply : file_.messages.onLeave);
   return false;
 }
 

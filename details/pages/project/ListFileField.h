@@ -1,7 +1,7 @@
 #pragma once
 // A list file that one of the project's stores reads: its folder must be
 // reachable before it is stored, and the store reloads once it is.
-#include <functional>
+#include <array>
 
 #include "pages/project/ProjectFileField.h"
 
@@ -14,21 +14,30 @@ struct FileMessages {
   const char* onLeave;
 };
 
+struct ListFile {
+  int editId;
+  int browseId;
+  const char* key;
+  FileDialogTexts dialog;
+  FileMessages messages;
+  void (*reload)(CProjectConfiguration& context);
+};
+
+// The special components, border symbols and bus contents files, in the
+// order the pages check them.
+extern const std::array<ListFile, 3> kProjectListFiles;
+
 class CListFileField : public CProjectFileField {
  public:
-  using Reload = std::function<void(CProjectConfiguration&)>;
-
-  CListFileField(int editId, int browseId, const char* key, const FileDialogTexts& dialog,
-                 const FileMessages& messages, Reload reload);
+  explicit CListFileField(const ListFile& file);
 
   bool Check(CProjectConfiguration& context, Occasion occasion) override;
 
  protected:
-  void Stored(CProjectConfiguration& context) override { reload_(context); }
+  void Stored(CProjectConfiguration& context) override { file_.reload(context); }
 
  private:
-  FileMessages messages_;
-  Reload reload_;
+  const ListFile& file_;
 };
 
 }  // namespace kvsettings

@@ -26,8 +26,10 @@ class CProjectField {
   virtual void Remember() {}
   virtual bool ChangedSinceShown() const { return false; }
   virtual void RestoreShown() {}
-  // A click on one of the page's controls; true when the field handled it.
+  // A click on one of the page's controls, or a new choice in one of its
+  // lists; true when the field handled it.
   virtual bool OnClicked(UINT) { return false; }
+  virtual bool OnSelectionChanged(UINT) { return false; }
 };
 
 }  // namespace kvsettings

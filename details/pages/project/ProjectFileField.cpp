@@ -22,12 +22,12 @@ std::string CProjectFileField::Text() const {
 
 void CProjectFileField::Load(CProjectConfiguration& context) {
   stored_ = context.project->GetProjectValue(kDesignInfo, key_);
-  edit_.SetWindowText(stored_.c_str());
+  SetText(stored_);
 }
 
 void CProjectFileField::Store(CProjectConfiguration& context) {
   std::string text = Text();
-  if (text == stored_) return;
+  if (text == stored_ && !always_) return;
   stored_ = text;
   context.project->SetProjectValue(kDesignInfo, key_, text);
   Stored(context);

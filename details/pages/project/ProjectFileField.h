@@ -1,8 +1,9 @@
 #pragma once
 // A file named by a value of the project file ("DesignInfo" and a key): an
 // edit with a browse button. The value is stored exactly as typed, and only
-// when it differs from what was last loaded or stored; what a stored value
-// must check or bring along is the kind of file's own rule.
+// when it differs from what was last loaded or stored, unless the page
+// stores it always; what a stored value must check or bring along is the
+// kind of file's own rule.
 #include <string>
 
 #include "framework/PropFile.h"
@@ -26,11 +27,17 @@ class CProjectFileField : public CProjectField {
   void Store(CProjectConfiguration& context) override;
   void Remember() override { shown_ = Text(); }
   bool ChangedSinceShown() const override { return Text() != shown_; }
-  void RestoreShown() override { edit_.SetWindowText(shown_.c_str()); }
+  void RestoreShown() override { SetText(shown_); }
   bool OnClicked(UINT id) override;
+  // Every Apply stores the value (and brings along what it must), changed or not.
+  CProjectFileField& StoreAlways() {
+    always_ = true;
+    return *this;
+  }
 
  protected:
   std::string Text() const;
+  void SetText(const std::string& text) { edit_.SetWindowText(text.c_str()); }
   // The page the field's messages belong to.
   CWnd& Page() const { return *edit_.GetParent(); }
   // After the value has been stored into the project.
@@ -46,6 +53,7 @@ class CProjectFileField : public CProjectField {
   CPropFile file_{&edit_};
   std::string stored_;  // as last loaded from or stored into the project
   std::string shown_;   // as shown when the page was last shown
+  bool always_ = false;
 };
 
 }  // namespace kvsettings

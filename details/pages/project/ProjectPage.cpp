@@ -35,10 +35,10 @@ BOOL CProjectPage::OnInitDialog() {
 }
 
 BOOL CProjectPage::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (HIWORD(wParam) == BN_CLICKED) {
-    for (const auto& field : fields_) {
-      if (field->OnClicked(LOWORD(wParam))) return TRUE;
-    }
+  const UINT id = LOWORD(wParam);
+  for (const auto& field : fields_) {
+    if (HIWORD(wParam) == BN_CLICKED && field->OnClicked(id)) return TRUE;
+    if (HIWORD(wParam) == CBN_SELCHANGE && field->OnSelectionChanged(id)) return TRUE;
   }
   return CPropDialogTemplateEx::OnCommand(wParam, lParam);
 }

@@ -127,6 +127,12 @@ bool ChooseComboItem(HWND combo, const std::string& text) {
   return PickComboItem(combo, text);
 }
 
+bool ChooseComboItemAt(HWND combo, int index) {
+  if (!CanReach(combo)) return false;
+  SetFocus(combo);
+  return PickComboItemAt(combo, index);
+}
+
 bool ChooseListItem(HWND list, int index) {
   if (!CanReach(list)) return false;
   SetFocus(list);

@@ -168,6 +168,8 @@ std::string TreeItemText(HWND tree, HTREEITEM item);
 bool Spin(HWND spin, int steps);
 // Picks the item with this text (ASCII case ignored) from a combo box's list.
 bool ChooseComboItem(HWND combo, const std::string& text);
+// Picks the item at `index`, for lists whose texts repeat.
+bool ChooseComboItemAt(HWND combo, int index);
 // Picks the item at `index` of a list box.
 bool ChooseListItem(HWND list, int index);
 // Clicks, or double-clicks, the item at `index` of a list box, scrolling it

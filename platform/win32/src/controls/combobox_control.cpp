@@ -84,15 +84,19 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 WNDPROC ComboBoxClassProc() { return ComboProc; }
 
-bool PickComboItem(HWND combo, const std::string& text) {
+bool PickComboItemAt(HWND combo, int index) {
   ItemListState* state = ItemListOf(combo, ODT_COMBOBOX);
-  int index = state ? FindItemText(*state, text) : -1;
-  if (index < 0) return false;
+  if (!state || index < 0 || !state->Has(static_cast<WPARAM>(index))) return false;
   SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
   NotifyParentCommand(combo, CBN_SELCHANGE);
   // The list closes on the choice.
   NotifyParentCommand(combo, CBN_SELENDOK);
   return true;
+}
+
+bool PickComboItem(HWND combo, const std::string& text) {
+  ItemListState* state = ItemListOf(combo, ODT_COMBOBOX);
+  return state && PickComboItemAt(combo, FindItemText(*state, text));
 }
 
 }  // namespace win32

@@ -13,6 +13,8 @@ bool PressSpinArrow(HWND spin, bool up);
 // The user picks the item with this text from a combo box's list; false when
 // the window is no combo box or has no such item.
 bool PickComboItem(HWND combo, const std::string& text);
+// The user picks the item at `index`, where equal texts tell no item apart.
+bool PickComboItemAt(HWND combo, int index);
 // The user picks the item at `index` of a list box.
 bool PickListBoxItem(HWND list, int index);
 // The middle of the item at `index` of a list box, in its client

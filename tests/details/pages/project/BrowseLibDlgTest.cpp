@@ -79,6 +79,7 @@ TEST_F(BrowseLibDlgTest, ANewLibraryStartsInTheInstalledSymbolsFolder) {
       {"@=REG_SZ:C:\\Lib\n", "C:\\Lib\\Plotvex\\Symbols"},
       {"@=REG_SZ:C:\\Lib\\\n", "C:\\Lib\\Plotvex\\Symbols"},
       {"@=REG_EXPAND_SZ:%QMB_HOME%\\Lib\n", "%QMB_HOME%\\Lib\\Plotvex\\Symbols"},
+      {"@=REG_SZ:\n", tree_.Root()},
       {"@=REG_DWORD:7\n", tree_.Root()},
       {"Other=REG_SZ:C:\\Lib\n", tree_.Root()},
   };

@@ -1,58 +1,25 @@
 // The Central Library page through the settings dialog, on a project whose
 // folders are real: "lists/" beside the project file holds the list files.
 #include <gtest/gtest.h>
-#include <kvproject/BorderSymbolsStore.h>
-#include <kvproject/BusContentsStore.h>
-#include <kvproject/ProjectData.h>
-#include <kvproject/ComponentKindsStore.h>
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "ScopedThreadLocale.h"
-#include "SettingsDialogUser.h"
-#include "SettingsInstallation.h"
-#include "TestDirs.h"
+#include "ProjectPageFixture.h"
 #include "resource.h"
 
 namespace {
 
 using namespace kvtest;
-using Step = std::function<void(HWND)>;
 namespace fs = std::filesystem;
 
-std::string Win(const fs::path& path) { return WindowsPath(path); }
-
-void TypeInto(HWND modal, int id, const std::string& text) { ASSERT_TRUE(win32::ui::Type(Control(modal, id), text)); }
-
-class CentralLibraryPageTest : public ::testing::Test {
+class CentralLibraryPageTest : public ProjectPageFixture {
  protected:
-  void SetUp() override {
-    installation_.WritePageList(PageEntry("Central Library", "Central Library", "internal") +
-                                PageEntry("PCB", "PCB", "internal"));
-    dir_.MakeDir("lists");
-    project_.projectPath = Win(dir_.path() / "demo.prj");
-    project_.projectValues = {{{"DesignInfo", "PinComponents"}, "lists\\pins.ini"},
-                              {{"DesignInfo", "BorderSymbols"}, "lists\\borders.ini"},
-                              {{"DesignInfo", "Bus_Contents"}, ""},
-                              {{"DesignInfo", "CentralLibrary"}, ""}};
-    kvsettings::CProjectConfiguration& context = installation_.Context();
-    context.project = &project_;
-    context.specialComponents = &special_;
-    context.borderSymbols = &borders_;
-    context.busContents = &buses_;
+  CentralLibraryPageTest() : ProjectPageFixture("Central Library") {
+    project_.projectValues[{"DesignInfo", "CentralLibrary"}] = "";
   }
-
-  int Run(const std::vector<Step>& steps) {
-    user_.Then([](HWND modal) { ASSERT_TRUE(Select(modal, "Central Library")); });
-    for (const Step& step : steps) user_.Then(step);
-    return installation_.Run(user_);
-  }
-
-  std::string Value(const std::string& key) { return project_.GetProjectValue("DesignInfo", key); }
 
   // A central library file naming its flow version.
   std::string Library(int flowVersion) {
@@ -60,15 +27,6 @@ class CentralLibraryPageTest : public ::testing::Test {
     std::ofstream(file) << "[Library]\nFlowVersion=" << flowVersion << "\n";
     return Win(file);
   }
-
-  ScopedThreadLocale english_{kEnglish};
-  TempDir dir_;
-  kvproject::ProjectData project_;
-  kvproject::SpecialComponentsStore special_;
-  kvproject::BorderSymbolsStore borders_;
-  kvproject::BusContentsStore buses_;
-  SettingsInstallation installation_;
-  win32::ScriptedDriver user_;
 };
 
 TEST_F(CentralLibraryPageTest, ShowsTheProjectAndStoresOnlyChangedValues) {
@@ -175,21 +133,9 @@ TEST_F(CentralLibraryPageTest, LeavingWithChangesAsksAndNoRestoresTheFields) {
   for (const Case& c : {Case{IDNO, "lists\\pins.ini", "lists\\pins.ini"},
                         Case{IDYES, "lists\\new.ini", "lists\\new.ini"}}) {
     project_.projectValues[{"DesignInfo", "PinComponents"}] = "lists\\pins.ini";
-    user_ = win32::ScriptedDriver();
-    user_.AnswerMessageBox(c.answer);
-    Run({[](HWND modal) {
-           TypeInto(modal, IDC_SPECIAL_COMPONENTS_FILE, "lists\\new.ini");
-           Select(modal, "PCB");
-         },
-         [](HWND modal) { Select(modal, "Central Library"); },
-         [&](HWND modal) {
-           EXPECT_EQ(Text(modal, IDC_SPECIAL_COMPONENTS_FILE), c.shownAfter);
-           Press(modal, kCancel);
-         }});
+    EXPECT_EQ(LeaveChanged(c.answer, IDC_SPECIAL_COMPONENTS_FILE, "lists\\new.ini"), c.shownAfter);
     EXPECT_EQ(Value("PinComponents"), c.stored);
-    ASSERT_EQ(user_.MessageBoxes().size(), 1u);
-    EXPECT_EQ(user_.MessageBoxes().front().text, "Do you want to save the changes you've made in this page?");
-    EXPECT_EQ(user_.MessageBoxes().front().caption, "Project Settings");
+    ExpectOneSaveQuestion();
   }
 }
 

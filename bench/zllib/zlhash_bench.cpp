@@ -68,6 +68,22 @@ void BM_HashInsertText_Baseline_StdMap(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The timed work of each lookup pair, one function a side, so that callgrind
+// can count it alone (--toggle-collect).
+__attribute__((noinline)) void lookUpEveryKeyZl(const zlHashTable *table, const std::vector<std::string> &keys,
+                                                size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        benchmark::DoNotOptimize(zlHashGet(table, keys[i].c_str()));
+}
+
+__attribute__((noinline)) void lookUpEveryKeyStdMap(const std::unordered_map<std::string, void *> &table,
+                                                    const std::vector<std::string> &keys, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        benchmark::DoNotOptimize(table.find(keys[i])->second);
+}
+
 void BM_HashLookupText_Zl(benchmark::State &state)
 {
     const std::vector<std::string> &keys = textKeys(state.range(0));
@@ -75,8 +91,7 @@ void BM_HashLookupText_Zl(benchmark::State &state)
     for (size_t i = 0; i < (size_t)state.range(0); ++i)
         zlHashPut(table, keys[i].c_str(), word(i));
     for (auto _ : state)
-        for (size_t i = 0; i < (size_t)state.range(0); ++i)
-            benchmark::DoNotOptimize(zlHashGet(table, keys[i].c_str()));
+        lookUpEveryKeyZl(table, keys, state.range(0));
     zlHashDestroy(table, keepValue);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -88,8 +103,7 @@ void BM_HashLookupText_Baseline_StdMap(benchmark::State &state)
     for (size_t i = 0; i < (size_t)state.range(0); ++i)
         table.emplace(keys[i], word(i));
     for (auto _ : state)
-        for (size_t i = 0; i < (size_t)state.range(0); ++i)
-            benchmark::DoNotOptimize(table.find(keys[i])->second);
+        lookUpEveryKeyStdMap(table, keys, state.range(0));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

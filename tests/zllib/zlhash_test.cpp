@@ -15,6 +15,9 @@
 #include "zllib/zlstring.h"
 #include "zltest.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace {
 
 void *word(intptr_t n)
@@ -120,6 +123,83 @@ TEST(ZlHashTest, PutOfAnExistingKeyReplacesValueAndKeyCopy)
     zlHashDestroy(table, keepValue);
     EXPECT_EQ(keyLog.size(), 4u);
     EXPECT_EQ(keyLog.back(), "free name");
+}
+
+uint32_t symHashOf(const std::string &text)
+{
+    uint32_t hash = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        hash += static_cast<uint32_t>(static_cast<unsigned char>(text[i])) << (7 * i % 16);
+    return hash;
+}
+
+// Texts whose terminator is the last byte before a page that may not be
+// read: hashed and found without touching it.
+TEST(ZlHashTest, TextsEndingAtAPageEndAreHashedAndFound)
+{
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    void *pages = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(pages, MAP_FAILED);
+    ASSERT_EQ(mprotect(static_cast<char *>(pages) + page, page, PROT_NONE), 0);
+    zlHashTable *table = textTable(7);
+    for (size_t length = 0; length < 40; ++length) {
+        std::string text;
+        for (size_t i = 0; i < length; ++i)
+            text.push_back(static_cast<char>('a' + (i * 5 + length) % 26));
+        char *placed = static_cast<char *>(pages) + page - length - 1;
+        memcpy(placed, text.c_str(), length + 1);
+        EXPECT_EQ(zlSymStHash(placed), symHashOf(text)) << length;
+        zlHashPut(table, text.c_str(), word(static_cast<intptr_t>(length) + 1));
+        EXPECT_EQ(number(zlHashGet(table, placed)), static_cast<intptr_t>(length) + 1) << length;
+    }
+    zlHashDestroy(table, keepValue);
+    munmap(pages, 2 * page);
+}
+
+// Keys with the same hash, of the same or another length, stay apart.
+TEST(ZlHashTest, TextKeysWithAnEqualHashAreToldApart)
+{
+    const std::string keys[] = {"ab", "\xe1" "a", "\xc8", "H\x01", "lib/symbols/part1.sym",
+                                std::string("lib/symbols/part1.sym").replace(0, 2, "\xec" "h")};
+    ASSERT_EQ(symHashOf(keys[0]), symHashOf(keys[1]));
+    ASSERT_EQ(symHashOf(keys[2]), symHashOf(keys[3]));
+    ASSERT_EQ(symHashOf(keys[4]), symHashOf(keys[5]));
+    zlHashTable *table = textTable(1);
+    zlHashSetDefault(table, word(-1));
+    for (intptr_t i = 0; i < 6; ++i)
+        EXPECT_EQ(number(zlHashPut(table, keys[i].c_str(), word(i))), -1) << i;
+    EXPECT_EQ(zlHashCount(table), 6u);
+    for (intptr_t i = 0; i < 6; ++i)
+        EXPECT_EQ(number(zlHashGet(table, keys[i].c_str())), i) << i;
+    EXPECT_EQ(number(zlHashRemove(table, keys[1].c_str())), 1);
+    EXPECT_EQ(number(zlHashGet(table, keys[1].c_str())), -1) << "its twin of an equal hash is still there";
+    EXPECT_EQ(number(zlHashGet(table, keys[0].c_str())), 0);
+    zlHashDestroy(table, keepValue);
+}
+
+int anyTextEq(const void *, const void *)
+{
+    return 1;
+}
+
+int caseBlindEq(const void *stored, const void *text)
+{
+    return strcasecmp(static_cast<const char *>(stored), static_cast<const char *>(text)) == 0;
+}
+
+// Tables with callbacks of their own are searched through them.
+TEST(ZlHashTest, TablesWithTheirOwnCallbacksUseThem)
+{
+    zlHashTable *blind = zlHashCreate(5, zlSymCiHash, caseBlindEq, zlHashStrKeyCopy, zlHashStrKeyFree);
+    zlHashPut(blind, "Name", word(1));
+    EXPECT_EQ(number(zlHashGet(blind, "NAME")), 1);
+    zlHashDestroy(blind, keepValue);
+
+    zlHashTable *any = zlHashCreate(5, zlSymStHash, anyTextEq, zlHashStrKeyCopy, zlHashStrKeyFree);
+    zlHashPut(any, "ab", word(2));
+    EXPECT_EQ(number(zlHashGet(any, "\xe1" "a")), 2) << "equal hash, and the table's equality says equal";
+    EXPECT_EQ(zlHashGet(any, "abc"), nullptr);
+    zlHashDestroy(any, keepValue);
 }
 
 TEST(ZlHashTest, MissingKeysAnswerTheDefault)

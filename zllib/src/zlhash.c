@@ -75,14 +75,80 @@ static inline int sameText(const char *stored, const char *text)
     return stored == text || (stored != NULL && text != NULL && strcmp(stored, text) == 0);
 }
 
+static inline uint64_t load64(const char *c)
+{
+    uint64_t word;
+    memcpy(&word, c, sizeof word);
+    return word;
+}
+
+static inline uint32_t load32(const char *c)
+{
+    uint32_t word;
+    memcpy(&word, c, sizeof word);
+    return word;
+}
+
+/* Whether two texts of the same length n are equal: compared in words, the
+ * last word overlapping the one before, so nothing past either text is read. */
+static inline int sameBytes(const char *a, const char *b, size_t n)
+{
+    if (n >= 8) {
+        for (size_t i = 0; i + 8 < n; i += 8)
+            if (load64(a + i) != load64(b + i))
+                return 0;
+        return load64(a + n - 8) == load64(b + n - 8);
+    }
+    if (n >= 4)
+        return ((load32(a) ^ load32(b)) | (load32(a + n - 4) ^ load32(b + n - 4))) == 0;
+    return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
+}
+
+static inline uint32_t symHashMeasuring(const unsigned char *c, size_t *length);
+
+/* The length an entry keeps when its key was not measured: a key that is
+ * no text, a null text, or a text too long to count in 32 bits. */
+#define UNMEASURED UINT32_MAX
+
+/* What a search needs of its key: its hash and, for a text of a table of
+ * texts hashed by zlSymStHash, its length. Such a text is measured once and
+ * hashed without a call; a stored text is then confirmed by its hash, its
+ * length and a compare of that many bytes instead of strcmp. */
+typedef struct KeyProbe {
+    uint32_t hash;
+    uint32_t length;
+} KeyProbe;
+
+static inline KeyProbe probeOf(const zlHashTable *table, const void *key)
+{
+    KeyProbe probe = {0, UNMEASURED};
+    if (table->hash == zlSymStHash && table->equal == zlHashStrKeyEq && key != NULL) {
+        size_t length;
+        probe.hash = symHashMeasuring(key, &length);
+        if (length < UNMEASURED)
+            probe.length = (uint32_t)length;
+        return probe;
+    }
+    probe.hash = table->hash(key);
+    return probe;
+}
+
 /* The link that points at the entry with the key, or at the chain's end.
  * Stored hashes are compared first, so the equality callback runs about
  * once per search; word keys need no callback at all. */
-static inline __attribute__((always_inline)) zlHashEntry **findLink(const zlHashTable *table, const void *key, uint32_t hash)
+static inline __attribute__((always_inline)) zlHashEntry **findLink(const zlHashTable *table, const void *key,
+                                                                      KeyProbe probe)
 {
-    zlHashEntry **link = chainOf(table, hash);
+    zlHashEntry **link = chainOf(table, probe.hash);
+    uint32_t hash = probe.hash;
     if (table->equal == zlHashWordEq) {
         while (*link != NULL && (*link)->key != key)
+            link = &(*link)->next;
+        return link;
+    }
+    if (probe.length != UNMEASURED) {
+        while (*link != NULL && ((*link)->hash != hash || (*link)->length != probe.length ||
+                                 !sameBytes((*link)->key, key, probe.length)))
             link = &(*link)->next;
         return link;
     }
@@ -187,8 +253,8 @@ void zlHashSetGrowth(zlHashTable *table, double maxLoad, double growthFactor)
 
 void *zlHashPut(zlHashTable *table, const void *key, void *value)
 {
-    uint32_t hash = table->hash(key);
-    zlHashEntry **link = findLink(table, key, hash);
+    KeyProbe probe = probeOf(table, key);
+    zlHashEntry **link = findLink(table, key, probe);
     zlHashEntry *entry = *link;
     if (entry != NULL) {
         void *previous = entry->value;
@@ -200,9 +266,10 @@ void *zlHashPut(zlHashTable *table, const void *key, void *value)
     entry = takeEntry(table);
     entry->key = table->copyKey(key);
     entry->value = value;
-    entry->hash = hash;
+    entry->hash = probe.hash;
+    entry->length = probe.length;
     /* The search ended at the chain's end; a new entry goes to its head. */
-    zlHashEntry **chain = chainOf(table, hash);
+    zlHashEntry **chain = chainOf(table, probe.hash);
     entry->next = *chain;
     *chain = entry;
     ++table->entryCount;
@@ -212,13 +279,13 @@ void *zlHashPut(zlHashTable *table, const void *key, void *value)
 
 void *zlHashGet(const zlHashTable *table, const void *key)
 {
-    const zlHashEntry *entry = *findLink(table, key, table->hash(key));
+    const zlHashEntry *entry = *findLink(table, key, probeOf(table, key));
     return entry != NULL ? entry->value : table->defaultValue;
 }
 
 void **zlHashGetRef(const zlHashTable *table, const void *key)
 {
-    zlHashEntry *entry = *findLink(table, key, table->hash(key));
+    zlHashEntry *entry = *findLink(table, key, probeOf(table, key));
     return entry != NULL ? &entry->value : NULL;
 }
 
@@ -232,7 +299,7 @@ static void dropEntry(zlHashTable *table, zlHashEntry *entry)
 
 void *zlHashRemove(zlHashTable *table, const void *key)
 {
-    zlHashEntry **link = findLink(table, key, table->hash(key));
+    zlHashEntry **link = findLink(table, key, probeOf(table, key));
     zlHashEntry *entry = *link;
     if (entry == NULL)
         return table->defaultValue;
@@ -507,34 +574,74 @@ static __m128i lastBlock(const unsigned char *c, size_t n)
     return _mm_set_epi64x((long long)high, (long long)low);
 }
 
-uint32_t zlSymStHash(const void *text)
+static inline __m128i symSum(__m128i sum, const unsigned char *c, size_t length)
 {
-    const unsigned char *c = text;
-    if (c == NULL)
-        return 0;
-    size_t length = strlen(text);
-    __m128i sum = _mm_setzero_si128();
     size_t i = 0;
     for (; i + SYM_BLOCK <= length; i += SYM_BLOCK)
         sum = symBlock(sum, _mm_loadu_si128((const __m128i *)(c + i)));
     if (i < length)
         sum = symBlock(sum, lastBlock(c + i, length - i));
+    return sum;
+}
+
+static inline uint32_t symTotal(__m128i sum)
+{
     sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, _MM_SHUFFLE(1, 0, 3, 2)));
     sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, _MM_SHUFFLE(2, 3, 0, 1)));
     return (uint32_t)_mm_cvtsi128_si32(sum);
 }
-#else
-uint32_t zlSymStHash(const void *text)
+
+/* The smallest memory page: a load that stays inside one cannot fault. */
+enum { PAGE_SIZE_MIN = 4096 };
+
+/* n bytes kept of a block: the 16 bytes from keepFirst + 16 - n. */
+static const unsigned char keepFirst[2 * SYM_BLOCK] = {
+    0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+};
+
+/* The text is measured while it is summed, in whole blocks like strlen's:
+ * a block may reach past the terminator, never past the page it starts in
+ * (one that would is left to strlen), and the bytes after the terminator
+ * are masked out before they are summed. Such reads are outside the text's
+ * object, hence no address-sanitizer checks here. */
+__attribute__((no_sanitize_address)) static inline uint32_t symHashMeasuring(const unsigned char *c, size_t *length)
 {
-    const unsigned char *c = text;
-    if (c == NULL)
-        return 0;
+    const __m128i zero = _mm_setzero_si128();
+    __m128i sum = zero;
+    for (size_t i = 0;; i += SYM_BLOCK) {
+        if (((uintptr_t)(c + i) & (PAGE_SIZE_MIN - 1)) > PAGE_SIZE_MIN - SYM_BLOCK) {
+            size_t rest = strlen((const char *)c + i);
+            *length = i + rest;
+            return symTotal(symSum(sum, c + i, rest));
+        }
+        __m128i bytes = _mm_loadu_si128((const __m128i *)(c + i));
+        unsigned ends = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, zero));
+        if (ends != 0) {
+            unsigned n = (unsigned)__builtin_ctz(ends);
+            *length = i + n;
+            bytes = _mm_and_si128(bytes, _mm_loadu_si128((const __m128i *)(keepFirst + SYM_BLOCK - n)));
+            return symTotal(symBlock(sum, bytes));
+        }
+        sum = symBlock(sum, bytes);
+    }
+}
+#else
+static inline uint32_t symHashMeasuring(const unsigned char *c, size_t *length)
+{
     uint32_t hash = 0;
-    for (size_t i = 0; c[i] != '\0'; ++i)
+    size_t i = 0;
+    for (; c[i] != '\0'; ++i)
         hash += (uint32_t)c[i] << ((7 * i) % SYM_BLOCK);
+    *length = i;
     return hash;
 }
 #endif
+
+uint32_t zlSymStHash(const void *text)
+{
+    size_t length;
+    return text != NULL ? symHashMeasuring(text, &length) : 0;
+}
 
 uint32_t zlSymCiHash(const void *text)
 {

@@ -3,17 +3,7 @@
 #include <mfc/gdi.h>
 #include <win32/sysmetrics.h>
 
-namespace {
-
-RECT Inset(const RECT& rect, int by) { return RECT{rect.left + by, rect.top + by, rect.right - by, rect.bottom - by}; }
-
-void FrameInside(DRAWITEMSTRUCT* draw, int inset, COLORREF color) {
-  RECT frame = Inset(draw->rcItem, inset);
-  CBrush brush(color);
-  CDC::FromHandle(draw->hDC)->FrameRect(&frame, &brush);
-}
-
-}  // namespace
+#include "pages/colour/SwatchItem.h"
 
 void CColorComboBox::SetColors(const COLORREF* colors, int count) {
   int selected = GetCurSel();
@@ -32,16 +22,16 @@ void CColorComboBox::DrawItem(DRAWITEMSTRUCT* draw) {
 }
 
 void CColorComboBox::DrawEntireItem(DRAWITEMSTRUCT* draw) {
-  RECT swatch = Inset(draw->rcItem, 3);
+  RECT swatch = ShrunkItemRect(*draw, 3);
   CDC::FromHandle(draw->hDC)->FillSolidRect(&swatch, static_cast<COLORREF>(draw->itemData));
 }
 
 void CColorComboBox::DrawSelectFrame(DRAWITEMSTRUCT* draw) {
-  FrameInside(draw, 1, draw->itemState & ODS_SELECTED ? RGB(0, 0, 0) : GetSysColor(COLOR_WINDOW));
+  FrameItem(*draw, 1, draw->itemState & ODS_SELECTED ? RGB(0, 0, 0) : GetSysColor(COLOR_WINDOW));
 }
 
 void CColorComboBox::DrawFocusFrame(DRAWITEMSTRUCT* draw) {
-  FrameInside(draw, 2, draw->itemState & ODS_FOCUS ? RGB(128, 128, 128) : GetSysColor(COLOR_WINDOW));
+  FrameItem(*draw, 2, draw->itemState & ODS_FOCUS ? RGB(128, 128, 128) : GetSysColor(COLOR_WINDOW));
 }
 
 void CColorComboBox::MeasureItem(MEASUREITEMSTRUCT*) {}

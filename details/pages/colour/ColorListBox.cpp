@@ -2,6 +2,8 @@
 
 #include <mfc/gdi.h>
 
+#include "pages/colour/SwatchItem.h"
+
 namespace {
 
 constexpr int kMinimumRowHeight = 20;
@@ -10,11 +12,6 @@ constexpr int kMinimumRowHeight = 20;
 COLORREF SelectionFrameFor(COLORREF color) {
   int brightness = GetRValue(color) + GetGValue(color) + GetBValue(color);
   return brightness >= 353 ? RGB(0, 0, 0) : RGB(255, 255, 255);
-}
-
-void Frame(CDC& dc, const RECT& rect, COLORREF color) {
-  CBrush brush(color);
-  dc.FrameRect(&rect, &brush);
 }
 
 }  // namespace
@@ -44,9 +41,9 @@ void CColorListBox::DrawItem(DRAWITEMSTRUCT* draw) {
   auto color = static_cast<COLORREF>(draw->itemData);
   if (draw->itemAction & ODA_DRAWENTIRE) dc.FillSolidRect(&draw->rcItem, color);
   bool selected = (draw->itemState & ODS_SELECTED) != 0;
-  if (selected && (draw->itemAction & (ODA_DRAWENTIRE | ODA_SELECT))) Frame(dc, draw->rcItem, SelectionFrameFor(color));
+  if (selected && (draw->itemAction & (ODA_DRAWENTIRE | ODA_SELECT))) FrameItem(*draw, 0, SelectionFrameFor(color));
   // Unselected: the frame in the swatch's own colour wipes the old one out.
-  if (!selected && (draw->itemAction & ODA_SELECT)) Frame(dc, draw->rcItem, color);
+  if (!selected && (draw->itemAction & ODA_SELECT)) FrameItem(*draw, 0, color);
 }
 
 int CColorListBox::CompareItem(COMPAREITEMSTRUCT*) { return 0; }

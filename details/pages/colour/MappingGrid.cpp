@@ -6,6 +6,7 @@
 #include <array>
 
 #include "pages/colour/ColorButton.h"
+#include "pages/colour/ColorSchemaFile.h"
 #include "pages/colour/ColorText.h"
 #include "pages/colour/EditGrid.h"
 #include "pages/colour/MappingGridColorChangeNotifier.h"
@@ -17,7 +18,7 @@ namespace kvsettings {
 
 namespace {
 
-std::array<COLORREF, 16> screenPalette{};
+std::array<COLORREF, CMappingGrid::kScreenPaletteSize> screenPalette{};
 
 // Widths of the columns 1 to 6 in average characters; "Font" takes the rest.
 constexpr int kColumnChars[] = {16, 7, 7, 9, 10};
@@ -190,6 +191,18 @@ void CMappingGrid::OnColorChange(int row, int col, COLORREF color) {
   if (!page) return;
   if (HWND preview = ::GetDlgItem(page, kPreviewButton)) InvalidateRect(preview, nullptr, TRUE);
   ::UpdateWindow(page);
+}
+
+void CMappingGrid::LoadSchemaFile(const std::string& path) {
+  CColorSchemaFile document;
+  document.Load(path);
+}
+
+LRESULT CMappingGrid::OnCurrentCellColorChange(WPARAM, LPARAM color) {
+  ROWCOL row = 0;
+  ROWCOL col = 0;
+  if (GetCurrentCell(row, col)) OnColorChange(static_cast<int>(row), static_cast<int>(col), static_cast<COLORREF>(color));
+  return 0;
 }
 
 }  // namespace kvsettings

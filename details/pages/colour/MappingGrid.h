@@ -62,7 +62,15 @@ class CMappingGrid : public CGXGridWnd {
   CObjectColorDialog* GetOwnerPage() const { return ownerPage_; }
   COLORREF GetDrawColor(COLORREF color) const { return color; }
 
+  // Reads a colour-schema file and drops what it read: only its messages
+  // (an element it does not know) show.
+  void LoadSchemaFile(const std::string& path);
+  // A colour for the current cell, as a pick in it; the first argument is
+  // not used. Returns 0.
+  LRESULT OnCurrentCellColorChange(WPARAM unused, LPARAM color);
+
   // The screen palette of the last layout of any grid.
+  static constexpr std::size_t kScreenPaletteSize = 16;
   static const COLORREF* ScreenPalette();
 
  private:

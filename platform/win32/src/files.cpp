@@ -50,6 +50,9 @@ void _makepath(char* path, const char* drive, const char* dir, const char* fname
     if (text.back() != '\\' && text.back() != '/') text += '\\';
   }
   if (fname) text += fname;
-  if (ext && *ext) text += (*ext == '.' ? "" : ".") + std::string(ext);
+  if (ext && *ext) {
+    if (*ext != '.') text += '.';
+    text += ext;
+  }
   Put(path, text, MAX_PATH);
 }

@@ -32,6 +32,7 @@ typedef struct zlHashEntry {
     void *key;
     void *value;
     uint32_t hash; /* hash(key): chains are searched and rehashed without calling it */
+    uint32_t length; /* in tables of texts hashed by zlSymStHash, the text's length */
 } zlHashEntry;
 
 typedef struct zlHashDynamicInfo {

@@ -1,25 +1,14 @@
 #include <gtest/gtest.h>
 #include <mfc/afxwin.h>
 
+#include "DrawnSwatches.h"
 #include "pages/colour/ColorComboBox.h"
 #include "pages/colour/ColorListBox.h"
 
 namespace {
 
-struct Drawn {
-  std::string op;
-  std::vector<long> rect;
-  COLORREF color;
-  bool operator==(const Drawn&) const = default;
-};
-
-// The fills and frames of a control's last paint or draw.
-std::vector<Drawn> DrawnBy(HWND control) {
-  std::vector<Drawn> drawn;
-  for (const win32::GdiCall& call : win32::LastPaintOf(control).calls)
-    if (call.op == "FillRect" || call.op == "FrameRect") drawn.push_back({call.op, call.args, call.objectInfo.color});
-  return drawn;
-}
+using colour_test::Drawn;
+using colour_test::DrawnBy;
 
 class ColorBoxesTest : public ::testing::Test {
  protected:

@@ -280,6 +280,10 @@
 #define IDC_SEARCH_PATH_SCHEME 1187
 #define IDC_SYMBOL_PARTITIONS 1186
 #define IDC_PDB_SEARCH_PATH 1189
+// The Symbol Libraries page: its owner-drawn library list and Import button.
+#define IDD_SYMBOL_LIBRARIES 146
+#define IDC_SYMBOL_LIBRARY_LIST 1210
+#define IDC_IMPORT_LIBRARIES 1184
 // The Special Components page: the kind box and the list of the kind's
 // symbols (a list-box editor).
 #define IDD_SPECIAL_COMPONENTS 142

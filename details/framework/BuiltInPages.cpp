@@ -19,6 +19,7 @@
 #include "pages/editor/RunOnStartupDialog.h"
 #include "pages/project/BordersDialog.h"
 #include "pages/project/CentralLibraryDialog.h"
+#include "pages/project/LibrariesDialog.h"
 #include "pages/project/NetNameDelimiter.h"
 #include "pages/project/PCBDialog.h"
 #include "pages/project/PartoraDialog.h"
@@ -59,6 +60,7 @@ const BuiltInPage kBuiltInPages[] = {
     {"NetNameDelimiter", Needs::Project, &CFactory::registerPage<CNetNameDelimiter>},
     {"PartoraDialog", Needs::Project, &CFactory::registerPage<CPartoraDialog>},
     {"Central Library", Needs::Project, &CFactory::registerPage<CCentralLibraryDialog>},
+    {"Symbol Libraries", Needs::Project, &CFactory::registerPage<CLibrariesDialog>},
     {"Special Components", Needs::Project, &CFactory::registerPage<CSpecialComponentsDialog>},
     {"Netlist Project", Needs::Project, &CFactory::registerPage<CProjectDialog>},
 };

@@ -221,6 +221,15 @@ void CSettingsDialog::NotifyUpdaters() {
   updater_->notifyAll();
 }
 
+void CSettingsDialog::NotifyUpdatersOf(CWnd& page) {
+  for (CWnd* parent = page.GetParent(); parent; parent = parent->GetParent()) {
+    if (parent->IsKindOf(RUNTIME_CLASS(CSettingsDialog))) {
+      static_cast<CSettingsDialog*>(parent)->NotifyUpdaters();
+      return;
+    }
+  }
+}
+
 bool CSettingsDialog::ValidateAllPages() {
   for (const auto& [index, page] : createdPages_) {
     if (!page->ValidatePage()) {

@@ -46,6 +46,9 @@ class CSettingsDialog : public CDialog {
   // Tells every updater now which created pages report a change; a page
   // that writes project data at once when applied calls it.
   void NotifyUpdaters();
+  // NotifyUpdaters of the first settings dialog among the page's parents;
+  // nothing when the page sits in none.
+  static void NotifyUpdatersOf(CWnd& page);
   void CollectChangedKeys();
 
   bool CommitOnOK();

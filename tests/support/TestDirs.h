@@ -74,6 +74,14 @@ private:
   std::filesystem::path saved_;
 };
 
+// The path as the system writes it, with backslashes.
+inline std::string WindowsPath(const std::filesystem::path& path) {
+  std::string text = path.string();
+  for (char& c : text)
+    if (c == '/') c = '\\';
+  return text;
+}
+
 inline std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;

@@ -47,13 +47,7 @@ bool CFixedFunctionsDialog::SaveList() {
   // the page stays modified.
   if (!context_->project->SetFixedFunctions(names)) return false;
   editor_.modified = 0;
-  if (notifyDeferred_) return true;
-  for (CWnd* parent = GetParent(); parent; parent = parent->GetParent()) {
-    if (parent->IsKindOf(RUNTIME_CLASS(CSettingsDialog))) {
-      static_cast<CSettingsDialog*>(parent)->NotifyUpdaters();
-      break;
-    }
-  }
+  if (!notifyDeferred_) CSettingsDialog::NotifyUpdatersOf(*this);
   return true;
 }
 

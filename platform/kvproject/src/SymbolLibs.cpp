@@ -2,6 +2,7 @@
 #include <kvproject/ProjectFileUtilitiesLight.h>
 #include <kvproject/SymbolLibs.h>
 #include <win32/paths.h>
+#include <win32/text.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -49,7 +50,7 @@ void CSymbolLibs::Clear() {
 
 bool CSymbolLibs::AddLibrary(const std::string& name, const std::string& storedPath, const std::string& resolvedPath,
                              int type) {
-  if (refuseAdditions_) return false;
+  if (!refusedName_.empty() && win32::UpperAscii(name) == win32::UpperAscii(refusedName_)) return false;
   libraries_.push_back(std::make_unique<Library>(name, storedPath, resolvedPath, type));
   view_.push_back(libraries_.back().get());
   return true;

@@ -148,6 +148,7 @@ BOOL CDC::Ellipse(const RECT* rect) { return rect ? Ellipse(rect->left, rect->to
 void CDC::FrameRect(const RECT* rect, CBrush* brush) {
   if (brush) ::FrameRect(m_hDC, rect, *brush);
 }
+void CDC::DrawFocusRect(const RECT* rect) { ::DrawFocusRect(m_hDC, rect); }
 COLORREF CDC::SetPixel(int x, int y, COLORREF color) { return ::SetPixel(m_hDC, x, y, color); }
 BOOL CDC::MoveTo(int x, int y) { return ::MoveToEx(m_hDC, x, y, nullptr); }
 BOOL CDC::LineTo(int x, int y) { return ::LineTo(m_hDC, x, y); }

@@ -391,6 +391,11 @@ int PaintRectWith(const char* op, HDC dc, const RECT* rect, HBRUSH brush) {
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush) { return win32::PaintRectWith("FillRect", dc, rect, brush); }
 int FrameRect(HDC dc, const RECT* rect, HBRUSH brush) { return win32::PaintRectWith("FrameRect", dc, rect, brush); }
 
+BOOL DrawFocusRect(HDC dc, const RECT* rect) {
+  if (!rect) return FALSE;
+  return win32::Draw(dc, win32::Call("DrawFocusRect", {rect->left, rect->top, rect->right, rect->bottom}));
+}
+
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
   return win32::Draw(dc, win32::Call("SetPixel", {x, y, static_cast<long>(color)})) ? color : static_cast<COLORREF>(-1);
 }

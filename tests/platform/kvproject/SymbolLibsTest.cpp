@@ -35,12 +35,12 @@ class SymbolLibsTest : public ::testing::Test {
   kvtest::TempDir dir_;
 };
 
-TEST_F(SymbolLibsTest, AddsInSearchOrderAndAnswersFalseWhileAdditionsAreRefused) {
+TEST_F(SymbolLibsTest, AddsInSearchOrderAndAnswersFalseForARefusedName) {
   NProjectTools::CSymbolLibs libs;
   EXPECT_TRUE(libs.AddLibrary("own", "own.lib", "C:\\p\\own.lib", 0));
   EXPECT_TRUE(libs.AddLibrary("std", "$SITE\\std", "C:\\site\\std", 2));
-  libs.RefuseAdditions(true);
-  EXPECT_FALSE(libs.AddLibrary("more", "m", "m", 1));
+  libs.RefuseLibrary("more");
+  EXPECT_FALSE(libs.AddLibrary("MORE", "m", "m", 1));
   EXPECT_EQ(RowsOf(libs), (std::vector<Row>{{"own", "own.lib", "C:\\p\\own.lib", 0}, {"std", "$SITE\\std", "C:\\site\\std", 2}}));
   libs.Clear();
   EXPECT_TRUE(libs.GetLibList().empty());

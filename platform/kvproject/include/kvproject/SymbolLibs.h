@@ -27,21 +27,22 @@ class CSymbolLibs {
   // Valid as long as the list object.
   const std::vector<Kvn::ISymbolLibrary*>& GetLibList() const { return view_; }
   void Clear();
-  // Appends one library; false (nothing added) while additions are refused.
+  // Appends one library; false (nothing added) for a name the host refuses.
   bool AddLibrary(const std::string& name, const std::string& storedPath, const std::string& resolvedPath, int type);
   // Each replaces the list by the file's; a file that cannot be read leaves
   // the list empty and answers false.
   bool Load(const std::string& iniPath);
   bool Load(Kvn::IProjectFileData& projectFile);
 
-  // The host failing to take a library, for tests.
-  void RefuseAdditions(bool refuse) { refuseAdditions_ = refuse; }
+  // The host failing to take the library of this name (ASCII case
+  // ignored), for tests; "" takes every library again.
+  void RefuseLibrary(const std::string& name) { refusedName_ = name; }
 
  private:
   class Library;
   std::vector<std::unique_ptr<Library>> libraries_;
   std::vector<Kvn::ISymbolLibrary*> view_;
-  bool refuseAdditions_ = false;
+  std::string refusedName_;
 };
 
 }  // namespace NProjectTools

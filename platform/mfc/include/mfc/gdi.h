@@ -104,6 +104,7 @@ class CDC : public CObject {
   BOOL Ellipse(int left, int top, int right, int bottom);
   BOOL Ellipse(const RECT* rect);
   void FrameRect(const RECT* rect, CBrush* brush);
+  void DrawFocusRect(const RECT* rect);
   COLORREF SetPixel(int x, int y, COLORREF color);
   BOOL MoveTo(int x, int y);
   BOOL LineTo(int x, int y);

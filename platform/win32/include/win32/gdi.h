@@ -116,6 +116,8 @@ int SetBkMode(HDC dc, int mode);
 
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 int FrameRect(HDC dc, const RECT* rect, HBRUSH brush);  // a one-pixel frame in the brush
+// The dotted frame of the item with the focus, drawn by inverting.
+BOOL DrawFocusRect(HDC dc, const RECT* rect);
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF color);
 BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int length);
 int DrawTextA(HDC dc, LPCSTR text, int length, RECT* rect, UINT format);

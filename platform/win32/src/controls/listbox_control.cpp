@@ -125,8 +125,15 @@ void SelectionChanged(HWND hwnd, int previous) {
     InvalidateRect(hwnd, nullptr, TRUE);
 }
 
+// Adding and removing items repaints the whole box later, so a selection
+// that only follows its item is drawn then, as on Win32: an owner never
+// draws an item it has not finished setting up.
+bool MovesItems(ListOp op) {
+  return op == ListOp::Add || op == ListOp::Insert || op == ListOp::Delete || op == ListOp::Reset;
+}
+
 LRESULT Run(HWND hwnd, ListOp op, WPARAM wParam, LPARAM lParam) {
-  return RunListOp(hwnd, kList, op, wParam, lParam, SelectionChanged);
+  return RunListOp(hwnd, kList, op, wParam, lParam, MovesItems(op) ? nullptr : SelectionChanged);
 }
 
 LRESULT ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -21,12 +21,7 @@
 namespace kvtest {
 
 // A path as the system writes it.
-inline std::string Win(const std::filesystem::path& path) {
-  std::string text = path.string();
-  for (char& c : text)
-    if (c == '/') c = '\\';
-  return text;
-}
+inline std::string Win(const std::filesystem::path& path) { return WindowsPath(path); }
 
 inline void TypeInto(HWND modal, int id, const std::string& text) {
   ASSERT_TRUE(win32::ui::Type(Control(modal, id), text));

@@ -342,6 +342,22 @@ TEST(ZlRegexpTest, LongSubjectsMatchWithoutExhaustingTheStack)
     EXPECT_EQ(matchOf("^(ab|a)*$", (pairs + "a").c_str()), "0:0-120001 1:120000-120001");
 }
 
+// Nested repeats over a subject they nearly match: plain backtracking
+// would try every way to split the run of a's (exponential in its length);
+// the search ends, and finds the same match and groups, all the same.
+TEST(ZlRegexpTest, NestedRepeatsEndWithTheMatchBacktrackingFinds)
+{
+    const std::string run(60, 'a');
+    expectMatches({
+        {"(a|a|a|aa)*z", run.c_str(), "no match"},
+        {"^(a+|b)+z", (run + "b").c_str(), "no match"},
+        // The first branch fails after every split; the second matches and
+        // the first's groups stay unset.
+        {"^(a|aa)*(c)|^(a*)b", (run + "b").c_str(), "0:0-61 3:0-60"},
+        {"(a|a|aa)*(a)b", (run + "b").c_str(), "0:0-61 1:58-59 2:59-60"},
+    });
+}
+
 TEST(ZlRegexpTest, ProgramIsReusable)
 {
     Program compiled("([a-z]+)=([0-9]*)");

@@ -440,6 +440,7 @@ zlRegexpT *zlRegexpCompile(const char *pattern)
     if (counting.size >= MAX_PROGRAM)
         zlRegexpRaise("regexp too big");
     zlRegexpT *program = zlMemAlloc(sizeof *program + (size_t)counting.size, "zlRegexpT");
+    program->programSize = (int32_t)counting.size;
     Compiler writing = {pattern, 1, program->program, 0};
     setSearchHints(program, emitProgram(&writing));
     setStarts(program);
@@ -454,9 +455,25 @@ zlRegexpT *zlRegexpCompile(const char *pattern)
  * memory, not by the thread's stack. Groups are written only once an
  * attempt has succeeded, deepest pass first and each entry once, so a
  * group inside a loop reports its last pass and failed attempts touch
- * nothing. */
+ * nothing.
+ *
+ * Nested repeats can make plain backtracking take exponential time. What
+ * follows a node depends only on the node and the input position (there
+ * are no back-references, and every loop body has width, so no path comes
+ * back to a node at the same position while still exploring it): once a
+ * choice node has been entered at a position, entering it there again can
+ * only fail. After a budget of backtracks the matcher therefore marks the
+ * (choice node, position) pairs it enters and fails at marked ones, which
+ * bounds the search by the program's size times the subject's length
+ * without changing which match is found. */
 
 enum { LOCAL_SLOTS = 32 };
+/* Backtracks before the marks start: ordinary matches never pay for them. */
+enum { BACKTRACKS_BEFORE_MARKS = 4096 };
+/* The largest mark table made, in bytes; past it the search stays plain. */
+enum { MAX_MARK_BYTES = 1 << 24 };
+/* Stands for the opcode of a choice node entered again at its position. */
+enum { ENTERED_BEFORE = -1 };
 
 typedef struct Choice {
     const unsigned char *node; /* the next alternative BRANCH, or the repeat */
@@ -482,6 +499,9 @@ typedef struct Matcher {
     const char *subjectStart;
     zlRegexpMatch *record;
     Stack choices, trail;
+    size_t backtracks;
+    unsigned char *marks;  /* a bit per (program byte, position), or NULL */
+    size_t positions;      /* the subject's length + 1 */
 } Matcher;
 
 static void *push(Stack *stack)
@@ -505,6 +525,33 @@ static void releaseStacks(Matcher *m)
         zlMemFree(m->choices.items);
     if (m->trail.onHeap)
         zlMemFree(m->trail.items);
+    if (m->marks != NULL)
+        zlMemFree(m->marks);
+}
+
+/* Counts a backtrack and makes the mark table once the budget is spent. */
+static void countBacktrack(Matcher *m, const zlRegexpT *program)
+{
+    if (m->marks != NULL || ++m->backtracks != BACKTRACKS_BEFORE_MARKS)
+        return;
+    m->positions = strlen(m->subjectStart) + 1;
+    size_t size = (size_t)program->programSize;
+    if (m->positions > (size_t)MAX_MARK_BYTES * 8 / size)
+        return;
+    size_t bytes = (size * m->positions + 7) / 8;
+    m->marks = zlMemAlloc(bytes, "zlRegexpExec");
+    memset(m->marks, 0, bytes);
+}
+
+/* Whether the choice node was entered at the position before; marks it. */
+static int enteredBefore(Matcher *m, const zlRegexpT *program, const unsigned char *node, const char *input)
+{
+    size_t bit = (size_t)(node - program->program) * m->positions + (size_t)(input - m->subjectStart);
+    unsigned char mask = (unsigned char)(1u << (bit & 7));
+    if (m->marks[bit >> 3] & mask)
+        return 1;
+    m->marks[bit >> 3] |= mask;
+    return 0;
 }
 
 static ZL_NORETURN void matchFailure(Matcher *m, const char *text)
@@ -623,7 +670,13 @@ static const char *attempt(Matcher *m, const zlRegexpT *program, const char *inp
         const unsigned char *next = nextNode(node);
         int opcode = node[0];
         int fails = 0;
+        if (m->marks != NULL && (opcode == ZL_RE_BRANCH || opcode == ZL_RE_STAR || opcode == ZL_RE_PLUS) &&
+            enteredBefore(m, program, node, input))
+            opcode = ENTERED_BEFORE;
         switch (opcode) {
+        case ENTERED_BEFORE:
+            fails = 1;
+            break;
         case ZL_RE_END:
             return input;
         case ZL_RE_BOL:
@@ -678,8 +731,11 @@ static const char *attempt(Matcher *m, const zlRegexpT *program, const char *inp
                 matchFailure(m, "memory corruption");
             break;
         }
-        if (fails && (next = backtrack(m, &input)) == NULL)
-            return NULL;
+        if (fails) {
+            countBacktrack(m, program);
+            if ((next = backtrack(m, &input)) == NULL)
+                return NULL;
+        }
         node = next;
     }
 }
@@ -739,7 +795,7 @@ int zlRegexpExec(const zlRegexpT *program, zlRegexpMatch *record, const char *su
     Choice choices[LOCAL_SLOTS];
     Edge trail[LOCAL_SLOTS];
     Matcher m = {subject, record, {choices, 0, LOCAL_SLOTS, sizeof *choices, 0},
-                 {trail, 0, LOCAL_SLOTS, sizeof *trail, 0}};
+                 {trail, 0, LOCAL_SLOTS, sizeof *trail, 0}, 0, NULL, 0};
     int found = search(&m, program, subject);
     releaseStacks(&m);
     return found;

@@ -54,6 +54,7 @@ typedef struct zlRegexpT {
      * subject's start whatever stands there. */
     unsigned char startSet[32];
     char startsAtStart;
+    int32_t programSize; /* bytes of program[] */
     unsigned char program[];
 } zlRegexpT;
 

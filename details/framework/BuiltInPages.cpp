@@ -23,7 +23,7 @@
 #include "pages/project/NetNameDelimiter.h"
 #include "pages/project/PCBDialog.h"
 #include "pages/project/PartoraDialog.h"
-#include "pages/project/SpecialComponentsDialog.h"
+#include "pages/project/ComponentKindsDialog.h"
 #include "pages/project/ProjectDialog.h"
 
 namespace kvsettings {

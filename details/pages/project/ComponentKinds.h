@@ -8,12 +8,12 @@
 
 namespace kvsettings {
 
-struct SpecialComponentKind {
+struct ComponentKind {
   const char* name;
   const char* chooserTitle;
   CSymbolsFeeder::Operation symbols;
 };
 
-extern const std::array<SpecialComponentKind, 11> kSpecialComponentKinds;
+extern const std::array<ComponentKind, 11> kComponentKinds;
 
 }  // namespace kvsettings

@@ -1,6 +1,6 @@
-#include "pages/project/SpecialComponentsDialog.h"
+#include "pages/project/ComponentKindsDialog.h"
 
-#include "pages/project/SpecialComponentKinds.h"
+#include "pages/project/ComponentKinds.h"
 
 namespace kvsettings {
 
@@ -12,8 +12,8 @@ int CSpecialComponentsDialog::CListBoxEditorEx::OnBrowse() {
 }
 
 std::string CSpecialComponentsDialog::CListBoxEditorEx::ChooseSymbol() {
-  if (currentKind < 0 || currentKind >= static_cast<int>(kSpecialComponentKinds.size())) return {};
-  const SpecialComponentKind& kind = kSpecialComponentKinds[static_cast<std::size_t>(currentKind)];
+  if (currentKind < 0 || currentKind >= static_cast<int>(kComponentKinds.size())) return {};
+  const ComponentKind& kind = kComponentKinds[static_cast<std::size_t>(currentKind)];
   CSymbolsFeeder feeder(page_.context_, kind.symbols);
   return showCentralLibraryDialog(&feeder, kind.chooserTitle);
 }

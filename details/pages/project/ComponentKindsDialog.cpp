@@ -1,11 +1,11 @@
-#include "pages/project/SpecialComponentsDialog.h"
+#include "pages/project/ComponentKindsDialog.h"
 
 #include <kvsettings/ProjectConfiguration.h>
 #include <kvsettings/ProjectData.h>
 
 #include <algorithm>
 
-#include "pages/project/SpecialComponentKinds.h"
+#include "pages/project/ComponentKinds.h"
 #include "resource.h"
 
 namespace kvsettings {
@@ -39,7 +39,7 @@ void CSpecialComponentsDialog::DoDataExchange(CDataExchange* dx) {
 BOOL CSpecialComponentsDialog::OnInitDialog() {
   CProjectPage::OnInitDialog();
   editor_.ListEditorInitialize(this, IDC_COMPONENT_SYMBOLS, kEditorStyle);
-  for (const SpecialComponentKind& kind : kSpecialComponentKinds) kindBox_.AddString(kind.name);
+  for (const ComponentKind& kind : kComponentKinds) kindBox_.AddString(kind.name);
   kindBox_.SetCurSel(0);
   LoadAllKinds();
   return TRUE;
@@ -51,7 +51,7 @@ void CSpecialComponentsDialog::LoadAllKinds() {
   ISpecialComponentsStore* store = Store();
   if (!store) return;
   const Lists& stored = store->GetSymbols();
-  for (int kind = 0; kind < static_cast<int>(kSpecialComponentKinds.size()); ++kind) {
+  for (int kind = 0; kind < static_cast<int>(kComponentKinds.size()); ++kind) {
     auto list = stored.find(kind);
     working_[kind] = list == stored.end() ? Lists::mapped_type{} : list->second;
   }

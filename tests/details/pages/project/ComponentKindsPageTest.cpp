@@ -61,7 +61,7 @@ class ChangedPages : public kvsettings::IUpdater {
   std::vector<bool> seen;
 };
 
-class SpecialComponentsPageTest : public ::testing::Test {
+class ComponentKindsPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
     installation_.WritePageList(PageEntry(kPage, "Special Components", "internal") +
@@ -99,7 +99,7 @@ class SpecialComponentsPageTest : public ::testing::Test {
   ChangedPages changed_;
 };
 
-TEST_F(SpecialComponentsPageTest, EditsOfEveryKindAreKeptAcrossKindsAndWrittenOnOk) {
+TEST_F(ComponentKindsPageTest, EditsOfEveryKindAreKeptAcrossKindsAndWrittenOnOk) {
   Run({[](HWND modal) {
          EXPECT_EQ(ComboItems(modal, IDC_COMPONENT_KIND),
                    (Names{"Port IN", "Port OUT", "Port BI", "Port TRI", "Port ANALOG", "Port OCL", "Port OEM",
@@ -134,7 +134,7 @@ TEST_F(SpecialComponentsPageTest, EditsOfEveryKindAreKeptAcrossKindsAndWrittenOn
   EXPECT_EQ(changed_.seen, std::vector<bool>{true});
 }
 
-TEST_F(SpecialComponentsPageTest, CancelLeavesTheStoreAsItWas) {
+TEST_F(ComponentKindsPageTest, CancelLeavesTheStoreAsItWas) {
   Run({[](HWND modal) {
          AddName(modal, "lib:in.3");
          ASSERT_TRUE(ChooseKind(modal, "Power"));
@@ -152,7 +152,7 @@ TEST_F(SpecialComponentsPageTest, CancelLeavesTheStoreAsItWas) {
 
 // Each kind asks the symbol source for its own symbols under its own title;
 // the chooser's answers pass through the feed unchanged.
-TEST_F(SpecialComponentsPageTest, TheChooserOffersTheSymbolsOfTheKindShown) {
+TEST_F(ComponentKindsPageTest, TheChooserOffersTheSymbolsOfTheKindShown) {
   struct Case {
     const char* kind;
     const char* title;
@@ -205,7 +205,7 @@ TEST_F(SpecialComponentsPageTest, TheChooserOffersTheSymbolsOfTheKindShown) {
   EXPECT_TRUE(store_.Files().empty()) << "closed choosers and dropped new items change nothing";
 }
 
-TEST_F(SpecialComponentsPageTest, APickedNameGoesAboveTheNameBeingEditedAndAnEmptyChoiceChangesNothing) {
+TEST_F(ComponentKindsPageTest, APickedNameGoesAboveTheNameBeingEditedAndAnEmptyChoiceChangesNothing) {
   source_.usesCentralLibrary = false;
   std::string libraryPath = "unset";
   Run({[](HWND modal) {
@@ -235,7 +235,7 @@ TEST_F(SpecialComponentsPageTest, APickedNameGoesAboveTheNameBeingEditedAndAnEmp
 
 // Yes writes the lists; No shows the store's lists again, and OK then
 // writes nothing, since nothing changed.
-TEST_F(SpecialComponentsPageTest, LeavingAChangedPageAsksToSave) {
+TEST_F(ComponentKindsPageTest, LeavingAChangedPageAsksToSave) {
   struct Case {
     int answer;
     Names shownAfter;
@@ -273,7 +273,7 @@ TEST_F(SpecialComponentsPageTest, LeavingAChangedPageAsksToSave) {
 
 // Once applied, the lists count as saved: a second Apply writes nothing and
 // reports no change, and leaving asks nothing.
-TEST_F(SpecialComponentsPageTest, AnAppliedPageIsNoLongerChanged) {
+TEST_F(ComponentKindsPageTest, AnAppliedPageIsNoLongerChanged) {
   Run({[](HWND modal) {
          AddName(modal, "lib:in.3");
          Press(modal, kApply);
@@ -296,7 +296,7 @@ TEST_F(SpecialComponentsPageTest, AnAppliedPageIsNoLongerChanged) {
 // The page reads the lists of the file the project names when it is shown:
 // a file changed meanwhile (the Central Library page reloads the store)
 // drops the lists of the old one, and an apply never writes them over it.
-TEST_F(SpecialComponentsPageTest, ShowingThePageAfterTheFileChangedShowsTheNewLists) {
+TEST_F(ComponentKindsPageTest, ShowingThePageAfterTheFileChangedShowsTheNewLists) {
   Run({[](HWND modal) { EXPECT_TRUE(Select(modal, kOtherPage)); },
        [&](HWND modal) {
          project_.SetProjectValue("DesignInfo", "PinComponents", "C:\\Designs\\other.ini");
@@ -314,7 +314,7 @@ class RefusingStore : public kvproject::SpecialComponentsStore {
   bool Save(const std::string&) override { return false; }
 };
 
-TEST_F(SpecialComponentsPageTest, AListTheStoreRefusesToWriteFailsTheApplyAndStaysChanged) {
+TEST_F(ComponentKindsPageTest, AListTheStoreRefusesToWriteFailsTheApplyAndStaysChanged) {
   RefusingStore refusing;
   refusing.GetSymbols() = kStored;
   installation_.Context().specialComponents = &refusing;
@@ -334,7 +334,7 @@ TEST_F(SpecialComponentsPageTest, AListTheStoreRefusesToWriteFailsTheApplyAndSta
 
 // Without a special-components file the page still shows the store's lists,
 // and a kind change keeps them.
-TEST_F(SpecialComponentsPageTest, AProjectWithoutTheFileShowsTheStoresLists) {
+TEST_F(ComponentKindsPageTest, AProjectWithoutTheFileShowsTheStoresLists) {
   project_.SetProjectValue("DesignInfo", "PinComponents", "");
   Run({[](HWND modal) {
     EXPECT_EQ(Shown(modal), (Names{"lib:in.1", "lib:in.2"}));
@@ -346,7 +346,7 @@ TEST_F(SpecialComponentsPageTest, AProjectWithoutTheFileShowsTheStoresLists) {
   EXPECT_EQ(store_.GetSymbols(), kStored);
 }
 
-TEST_F(SpecialComponentsPageTest, ThePageExistsOnlyWithAProjectOpen) {
+TEST_F(ComponentKindsPageTest, ThePageExistsOnlyWithAProjectOpen) {
   installation_.WritePageList(PageEntry(kPage, "Special Components", "internal") + PageEntry("PCB", "PCB", "internal"));
   std::vector<Names> trees;
   for (const char* path : {"C:\\Designs\\demo.prj", ""}) {
@@ -363,7 +363,7 @@ TEST_F(SpecialComponentsPageTest, ThePageExistsOnlyWithAProjectOpen) {
 
 // The Japanese page, under its Japanese title, has the same controls; the
 // kinds keep their names.
-TEST_F(SpecialComponentsPageTest, TheJapanesePageWorksTheSame) {
+TEST_F(ComponentKindsPageTest, TheJapanesePageWorksTheSame) {
   ScopedThreadLocale japanese{kJapanese};
   user_.Then([](HWND modal) {
     ASSERT_TRUE(Select(modal, "特殊コンポーネント"));

@@ -1,8 +1,8 @@
-#include "pages/project/SpecialComponentKinds.h"
+#include "pages/project/ComponentKinds.h"
 
 namespace kvsettings {
 
-const std::array<SpecialComponentKind, 11> kSpecialComponentKinds = {{
+const std::array<ComponentKind, 11> kComponentKinds = {{
     {"Port IN", "Port IN", &ISymbolSource::GetPortSymbols},
     {"Port OUT", "Port OUT", &ISymbolSource::GetPortSymbols},
     {"Port BI", "Port BI", &ISymbolSource::GetPortSymbols},

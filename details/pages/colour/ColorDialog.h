@@ -13,7 +13,7 @@
 #include "pages/colour/ColorScheme.h"
 #include "pages/colour/ColorsGrid.h"
 #include "pages/colour/PaletteReference.h"
-#include "pages/editor/EditorPage.h"
+#include "pages/base/EditorPage.h"
 
 namespace kvsettings {
 

@@ -1,7 +1,7 @@
 #include "pages/colour/EditGrid.h"
 
 #include "pages/colour/WidthText.h"
-#include "pages/editor/PageControls.h"
+#include "pages/base/PageControls.h"
 
 namespace kvsettings {
 

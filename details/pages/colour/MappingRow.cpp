@@ -9,7 +9,7 @@
 #include "pages/colour/ColorText.h"
 #include "pages/colour/MappingGrid.h"
 #include "pages/colour/WidthText.h"
-#include "pages/editor/PageControls.h"
+#include "pages/base/PageControls.h"
 
 namespace kvsettings {
 

@@ -13,7 +13,7 @@
 #include "pages/colour/KvPreview.h"
 #include "pages/colour/MappingGridRowColors.h"
 #include "pages/colour/PreviewSwitch.h"
-#include "pages/editor/EditorPage.h"
+#include "pages/base/EditorPage.h"
 
 namespace kvsettings {
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "pages/editor/PageControls.h"
+#include "pages/base/PageControls.h"
 
 namespace kvsettings {
 

@@ -2,7 +2,7 @@
 
 #include <kvn/ConfigValues.h>
 
-#include "pages/editor/PageControls.h"
+#include "pages/base/PageControls.h"
 #include "resource.h"
 
 namespace kvsettings {

@@ -2,12 +2,12 @@
 // The "Display" page: which classes of schematic objects are shown and which
 // tooltips appear. Of the object settings ATTRIBUTE, LABEL and TEXT it edits
 // only the visibility (value 0); their other values belong to the Objects page.
-#include "pages/editor/EditorPage.h"
+#include "pages/base/EditorPage.h"
 
 #include <string>
 #include <vector>
 
-#include "pages/editor/PageControls.h"
+#include "pages/base/PageControls.h"
 
 namespace kvsettings {
 

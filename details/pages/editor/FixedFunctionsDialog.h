@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "pages/editor/EditorPage.h"
+#include "pages/base/EditorPage.h"
 
 namespace kvsettings {
 

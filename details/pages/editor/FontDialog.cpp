@@ -3,7 +3,7 @@
 #include <objectivegrid/grid.h>
 
 #include "pages/editor/FontMappingsField.h"
-#include "pages/editor/PositiveNumberField.h"
+#include "pages/base/PositiveNumberField.h"
 #include "resource.h"
 
 namespace kvsettings {

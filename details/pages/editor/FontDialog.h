@@ -4,7 +4,7 @@
 // "SCALEFACTOR". Nothing changes in the store before the page is applied;
 // the page never reports a change, never refuses to be left and has no
 // messages. Not the common font dialog, which its grid uses.
-#include "pages/editor/EditorPage.h"
+#include "pages/base/EditorPage.h"
 #include "pages/editor/FontsGrid.h"
 
 namespace kvsettings {

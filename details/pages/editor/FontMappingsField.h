@@ -3,7 +3,7 @@
 // and stored back, changed or not. The page subclasses and lays out the
 // grid itself; the grid has its own copy of the store.
 #include "pages/editor/FontsGrid.h"
-#include "pages/editor/PageField.h"
+#include "pages/base/PageField.h"
 
 namespace kvsettings {
 

@@ -3,7 +3,7 @@
 // (CGeneralGrid). Its length rows follow the user's unit each time the page
 // is shown; every option is written back on each apply, the choice rows
 // translated into their stored values.
-#include "pages/editor/EditorPage.h"
+#include "pages/base/EditorPage.h"
 #include "pages/editor/GeneralGrid.h"
 
 namespace kvsettings {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "pages/editor/PageControls.h"
+#include "pages/base/PageControls.h"
 
 namespace kvsettings {
 

@@ -5,7 +5,7 @@
 #include <kvconfig/Metrics.h>
 
 #include "pages/editor/GeneralRow.h"
-#include "pages/editor/ShownLength.h"
+#include "pages/base/ShownLength.h"
 
 namespace kvsettings {
 

@@ -1,7 +1,7 @@
 #include "pages/editor/GridDialog.h"
 
-#include "pages/editor/CheckBoxField.h"
-#include "pages/editor/LengthField.h"
+#include "pages/base/CheckBoxField.h"
+#include "pages/base/LengthField.h"
 #include "resource.h"
 
 namespace kvsettings {

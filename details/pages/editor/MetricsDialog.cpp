@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "pages/editor/PageControls.h"
+#include "pages/base/PageControls.h"
 #include "resource.h"
 
 namespace kvsettings {

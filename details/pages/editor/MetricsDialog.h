@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "pages/editor/EditorPage.h"
+#include "pages/base/EditorPage.h"
 
 namespace kvsettings {
 

@@ -3,9 +3,9 @@
 #include <kvn/ConfigText.h>
 #include <kvn/ConfigValues.h>
 
-#include "pages/editor/CheckBoxField.h"
-#include "pages/editor/LengthField.h"
-#include "pages/editor/PageControls.h"
+#include "pages/base/CheckBoxField.h"
+#include "pages/base/LengthField.h"
+#include "pages/base/PageControls.h"
 #include "resource.h"
 
 namespace kvsettings {

@@ -4,7 +4,7 @@
 // when a net is split in series (two groups the template keeps hidden, still
 // loaded and stored). The page cannot be left while the distance is out of
 // range.
-#include "pages/editor/EditorPage.h"
+#include "pages/base/EditorPage.h"
 
 #include <string>
 #include <vector>

@@ -5,8 +5,8 @@
 
 #include <iterator>
 
-#include "pages/editor/LengthField.h"
-#include "pages/editor/PageControls.h"
+#include "pages/base/LengthField.h"
+#include "pages/base/PageControls.h"
 #include "resource.h"
 
 namespace kvsettings {

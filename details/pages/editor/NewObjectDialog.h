@@ -2,7 +2,7 @@
 // The "New Object" page: the text origin and text size the schematic editor
 // gives newly placed text. The size is a length in the user's unit; the page
 // accepts any size the setting can hold.
-#include "pages/editor/EditorPage.h"
+#include "pages/base/EditorPage.h"
 
 namespace kvsettings {
 

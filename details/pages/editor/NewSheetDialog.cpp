@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "pages/editor/PageControls.h"
+#include "pages/base/PageControls.h"
 #include "resource.h"
 
 namespace kvsettings {

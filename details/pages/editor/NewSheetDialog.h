@@ -10,8 +10,8 @@
 #include <map>
 #include <string>
 
-#include "pages/editor/EditorPage.h"
-#include "pages/editor/ShownLength.h"
+#include "pages/base/EditorPage.h"
+#include "pages/base/ShownLength.h"
 
 namespace kvsettings {
 

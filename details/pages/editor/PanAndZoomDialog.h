@@ -2,7 +2,7 @@
 // The "Pan and Zoom" page: the editor's pan-and-zoom style and the mouse
 // button that draws strokes. The VORK style and middle-button strokes
 // exclude each other; the page never lets both be chosen or stored.
-#include "pages/editor/EditorPage.h"
+#include "pages/base/EditorPage.h"
 
 namespace kvsettings {
 

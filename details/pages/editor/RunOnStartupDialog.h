@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "pages/editor/EditorPage.h"
+#include "pages/base/EditorPage.h"
 #include "pages/editor/ScriptsIni.h"
 
 namespace kvsettings {

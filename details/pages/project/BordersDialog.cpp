@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "pages/editor/PageControls.h"
+#include "pages/base/PageControls.h"
 #include "pages/project/AttributeDialog.h"
 #include "pages/project/CustomBorderDialog.h"
 #include "resource.h"

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "pages/editor/EditorPage.h"
+#include "pages/base/EditorPage.h"
 #include "pages/project/BordersGrid.h"
 
 namespace kvsettings {

@@ -4,7 +4,7 @@
 // remote configuration server. Nothing is stored unless every value passes
 // its check; a stored list file reloads its store at once. The page cannot
 // be left while a value fails its check, and asks to save changed files.
-#include "pages/project/ProjectPage.h"
+#include "pages/base/ProjectPage.h"
 
 namespace kvsettings {
 

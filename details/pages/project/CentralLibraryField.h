@@ -2,7 +2,7 @@
 // The project's central library: refused, on Apply and on leaving, while an
 // existing library has not been updated to the current release. Stored, it
 // also becomes the project's central library path.
-#include "pages/project/ProjectFileField.h"
+#include "pages/base/ProjectFileField.h"
 
 namespace kvsettings {
 

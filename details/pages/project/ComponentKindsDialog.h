@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "pages/project/ProjectPage.h"
+#include "pages/base/ProjectPage.h"
 
 namespace kvsettings {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "pages/project/ProjectField.h"
+#include "pages/base/ProjectField.h"
 
 namespace kvsettings {
 

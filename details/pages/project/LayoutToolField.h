@@ -6,7 +6,7 @@
 // shown is the tool stored. With no entry chosen the project keeps its tool.
 #include "pages/project/CustomLayoutFile.h"
 #include "pages/project/LayoutTools.h"
-#include "pages/project/ProjectField.h"
+#include "pages/base/ProjectField.h"
 
 namespace kvsettings {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/SettingsDialog.h"
-#include "pages/editor/PageControls.h"
+#include "pages/base/PageControls.h"
 #include "pages/project/LibraryCalls.h"
 #include "pages/project/LibraryImport.h"
 #include "pages/project/LibraryRowDrawing.h"

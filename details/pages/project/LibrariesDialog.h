@@ -8,7 +8,7 @@
 // page with edits asks whether to save them and shows the host's list again.
 #include <objectivetoolkit/listboxeditor.h>
 
-#include "pages/editor/EditorPage.h"
+#include "pages/base/EditorPage.h"
 #include "pages/project/BrowseLibDlg.h"
 #include "pages/project/LibraryEntry.h"
 

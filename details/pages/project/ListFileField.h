@@ -3,7 +3,7 @@
 // reachable before it is stored, and the store reloads once it is.
 #include <array>
 
-#include "pages/project/ProjectFileField.h"
+#include "pages/base/ProjectFileField.h"
 
 namespace kvsettings {
 

@@ -2,7 +2,7 @@
 // The "NetNameDelimiter" page: which brackets, if any, the project uses as
 // net name delimiters. A text other than "", "()" and "[]" shows none and is
 // only replaced when another choice is stored.
-#include "pages/project/ProjectPage.h"
+#include "pages/base/ProjectPage.h"
 
 namespace kvsettings {
 

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "pages/project/BrowsedFileField.h"
+#include "pages/base/BrowsedFileField.h"
 
 namespace kvsettings {
 

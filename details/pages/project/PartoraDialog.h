@@ -2,8 +2,8 @@
 // The data-book page: the path of the data book's user configuration file,
 // a value of the project file, typed or chosen in a file dialog and stored
 // without any check.
-#include "pages/project/ProjectPage.h"
-#include "pages/project/ProjectValueEdit.h"
+#include "pages/base/ProjectPage.h"
+#include "pages/base/ProjectValueEdit.h"
 
 namespace kvsettings {
 

@@ -6,7 +6,7 @@
 // first, then stores every one, changed or not, and reloads the list files'
 // stores. The page cannot be left while a list file fails its check, and
 // asks to save changed file names.
-#include "pages/project/ProjectPage.h"
+#include "pages/base/ProjectPage.h"
 
 namespace kvsettings {
 

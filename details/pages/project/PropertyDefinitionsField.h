@@ -2,7 +2,7 @@
 // The project's property definitions file. A project naming none shows the
 // installation's standard file. On Apply a text other than the one loaded
 // must name a readable file; leaving the page does not test it.
-#include "pages/project/ProjectFileField.h"
+#include "pages/base/ProjectFileField.h"
 
 namespace kvsettings {
 

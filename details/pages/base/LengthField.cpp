@@ -1,4 +1,4 @@
-#include "pages/editor/LengthField.h"
+#include "pages/base/LengthField.h"
 
 #include <kvn/ConfigText.h>
 #include <kvn/ConfigValues.h>
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "pages/editor/PageControls.h"
+#include "pages/base/PageControls.h"
 
 namespace kvsettings {
 

@@ -1,6 +1,6 @@
-#include "pages/editor/CheckBoxField.h"
+#include "pages/base/CheckBoxField.h"
 
-#include "pages/editor/PageControls.h"
+#include "pages/base/PageControls.h"
 
 namespace kvsettings {
 

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "pages/editor/EditorPage.h"
-#include "pages/project/ProjectField.h"
+#include "pages/base/EditorPage.h"
+#include "pages/base/ProjectField.h"
 
 namespace kvsettings {
 

@@ -1,4 +1,4 @@
-#include "pages/editor/LengthEdit.h"
+#include "pages/base/LengthEdit.h"
 
 namespace kvsettings {
 

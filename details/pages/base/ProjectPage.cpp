@@ -1,8 +1,8 @@
-#include "pages/project/ProjectPage.h"
+#include "pages/base/ProjectPage.h"
 
 #include <algorithm>
 
-#include "pages/editor/PageControls.h"
+#include "pages/base/PageControls.h"
 
 namespace kvsettings {
 

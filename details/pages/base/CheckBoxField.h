@@ -3,7 +3,7 @@
 // stored as "1" when checked and "0" otherwise.
 #include <string>
 
-#include "pages/editor/PageField.h"
+#include "pages/base/PageField.h"
 
 namespace kvsettings {
 

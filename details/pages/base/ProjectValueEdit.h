@@ -3,7 +3,7 @@
 // back exactly as typed; an empty edit stores "".
 #include <string>
 
-#include "pages/project/ProjectField.h"
+#include "pages/base/ProjectField.h"
 
 namespace kvsettings {
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "pages/editor/PageField.h"
+#include "pages/base/PageField.h"
 
 namespace kvsettings {
 

@@ -12,9 +12,9 @@
 #include <optional>
 #include <string>
 
-#include "pages/editor/DecimalSpinCtrl.h"
-#include "pages/editor/LengthEdit.h"
-#include "pages/editor/PageField.h"
+#include "pages/base/DecimalSpinCtrl.h"
+#include "pages/base/LengthEdit.h"
+#include "pages/base/PageField.h"
 
 namespace kvsettings {
 

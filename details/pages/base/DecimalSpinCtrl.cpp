@@ -1,4 +1,4 @@
-#include "pages/editor/DecimalSpinCtrl.h"
+#include "pages/base/DecimalSpinCtrl.h"
 
 #include <kvn/ConfigText.h>
 

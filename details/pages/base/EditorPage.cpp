@@ -1,4 +1,4 @@
-#include "pages/editor/EditorPage.h"
+#include "pages/base/EditorPage.h"
 
 namespace kvsettings {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "framework/PropFile.h"
-#include "pages/project/ProjectField.h"
+#include "pages/base/ProjectField.h"
 
 namespace kvsettings {
 

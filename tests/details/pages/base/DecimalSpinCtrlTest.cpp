@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "PageFixture.h"
-#include "pages/editor/DecimalSpinCtrl.h"
+#include "pages/base/DecimalSpinCtrl.h"
 #include "resource.h"
 
 namespace pages_test {

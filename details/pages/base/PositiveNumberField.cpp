@@ -1,9 +1,9 @@
-#include "pages/editor/PositiveNumberField.h"
+#include "pages/base/PositiveNumberField.h"
 
 #include <kvn/ConfigText.h>
 #include <kvn/ConfigValues.h>
 
-#include "pages/editor/PageControls.h"
+#include "pages/base/PageControls.h"
 
 namespace kvsettings {
 

@@ -1,4 +1,4 @@
-#include "pages/editor/PageControls.h"
+#include "pages/base/PageControls.h"
 
 #include <kvn/ConfigValues.h>
 

@@ -1,4 +1,4 @@
-#include "pages/editor/ShownLength.h"
+#include "pages/base/ShownLength.h"
 
 #include <kvn/ConfigText.h>
 #include <kvn/ConfigValues.h>

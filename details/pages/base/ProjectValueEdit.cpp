@@ -1,4 +1,4 @@
-#include "pages/project/ProjectValueEdit.h"
+#include "pages/base/ProjectValueEdit.h"
 
 namespace kvsettings {
 

@@ -1,4 +1,4 @@
-#include "pages/project/BrowsedFileField.h"
+#include "pages/base/BrowsedFileField.h"
 
 namespace kvsettings {
 

@@ -6,7 +6,7 @@
 // stays open and the store keeps the locked value.
 #include <string>
 
-#include "pages/editor/PageField.h"
+#include "pages/base/PageField.h"
 
 namespace kvsettings {
 

@@ -1,4 +1,4 @@
-#include "pages/project/ProjectFileField.h"
+#include "pages/base/ProjectFileField.h"
 
 namespace kvsettings {
 

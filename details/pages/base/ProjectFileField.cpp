@@ -29,8 +29,11 @@ void CProjectFileField::Store(CProjectConfiguration& context) {
   std::string text = Text();
   if (text == stored_ && !always_) return;
   stored_ = text;
+  StoreValue(context, text);
+}
+
+void CProjectFileField::StoreValue(CProjectConfiguration& context, const std::string& text) {
   context.project->SetProjectValue(kDesignInfo, key_, text);
-  Stored(context);
 }
 
 bool CProjectFileField::OnClicked(UINT id) {

@@ -40,8 +40,9 @@ class CProjectFileField : public CProjectField {
   void SetText(const std::string& text) { edit_.SetWindowText(text.c_str()); }
   // The page the field's messages belong to.
   CWnd& Page() const { return *edit_.GetParent(); }
-  // After the value has been stored into the project.
-  virtual void Stored(CProjectConfiguration&) {}
+  // Hands a changed (or always stored) value to the project; a kind of file
+  // that brings more along adds it before or after.
+  virtual void StoreValue(CProjectConfiguration& context, const std::string& text);
 
  private:
   int editId_;

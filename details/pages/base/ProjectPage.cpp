@@ -1,6 +1,7 @@
 #include "pages/base/ProjectPage.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "pages/base/PageControls.h"
 
@@ -48,11 +49,19 @@ bool CProjectPage::CheckFields(CProjectField::Occasion occasion) {
                      [&](const auto& field) { return field->Check(*context_, occasion); });
 }
 
+void CProjectPage::StoreInOrder(std::vector<CProjectField*> order) {
+  assert(order.size() == fields_.size() &&
+         std::all_of(fields_.begin(), fields_.end(), [&](const auto& field) {
+           return std::count(order.begin(), order.end(), field.get()) == 1;
+         }));
+  storeOrder_ = std::move(order);
+}
+
 bool CProjectPage::OnPageApply() {
   if (!HasProject()) return false;
   // Nothing is stored unless every field passes.
   if (!CheckFields(CProjectField::Occasion::Apply)) return false;
-  for (const auto& field : fields_) field->Store(*context_);
+  for (CProjectField* field : storeOrder_) field->Store(*context_);
   return true;
 }
 

@@ -6,7 +6,8 @@
 // be left while a field fails its check and, when a field changed since the
 // page was shown, asks whether to save: No shows the remembered texts
 // again. Without a project the page loads nothing, and Apply stores nothing
-// and fails.
+// and fails. Fields are checked in table order and stored in the page's
+// store order, which is the table order unless the page gives its own.
 #include <kvsettings/PropDialogTemplateEx.h>
 
 #include <memory>
@@ -39,9 +40,13 @@ class CProjectPage : public CPropDialogTemplateEx {
   Field& AddField(Arguments&&... arguments) {
     auto field = std::make_unique<Field>(std::forward<Arguments>(arguments)...);
     Field& added = *field;
+    storeOrder_.push_back(field.get());
     fields_.push_back(std::move(field));
     return added;
   }
+  // The order Apply stores the fields in, when it differs from the table's
+  // (the order they are checked in); it names every field once.
+  void StoreInOrder(std::vector<CProjectField*> order);
 
   // The save question, with the project pages' caption; true for Yes.
   bool AskToSave();
@@ -54,6 +59,7 @@ class CProjectPage : public CPropDialogTemplateEx {
 
   Leaving leaving_;
   std::vector<std::unique_ptr<CProjectField>> fields_;
+  std::vector<CProjectField*> storeOrder_;
 };
 
 }  // namespace kvsettings

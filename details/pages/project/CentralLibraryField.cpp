@@ -46,8 +46,10 @@ bool CCentralLibraryField::Check(CProjectConfiguration& context, Occasion) {
   return false;
 }
 
-void CCentralLibraryField::Stored(CProjectConfiguration& context) {
-  context.project->SetCentralLibraryPath(Text());
+// The host takes the path first; the project value then keeps the text as typed.
+void CCentralLibraryField::StoreValue(CProjectConfiguration& context, const std::string& text) {
+  context.project->SetCentralLibraryPath(text);
+  CProjectFileField::StoreValue(context, text);
 }
 
 }  // namespace kvsettings

@@ -1,7 +1,7 @@
 #pragma once
 // The project's central library: refused, on Apply and on leaving, while an
 // existing library has not been updated to the current release. Stored, it
-// also becomes the project's central library path.
+// first becomes the project's central library path, then its value.
 #include "pages/base/ProjectFileField.h"
 
 namespace kvsettings {
@@ -13,7 +13,7 @@ class CCentralLibraryField : public CProjectFileField {
   bool Check(CProjectConfiguration& context, Occasion occasion) override;
 
  protected:
-  void Stored(CProjectConfiguration& context) override;
+  void StoreValue(CProjectConfiguration& context, const std::string& text) override;
 };
 
 }  // namespace kvsettings

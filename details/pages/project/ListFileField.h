@@ -1,8 +1,6 @@
 #pragma once
 // A list file that one of the project's stores reads: its folder must be
 // reachable before it is stored, and the store reloads once it is.
-#include <array>
-
 #include "pages/base/ProjectFileField.h"
 
 namespace kvsettings {
@@ -23,9 +21,11 @@ struct ListFile {
   void (*reload)(CProjectConfiguration& context);
 };
 
-// The special components, border symbols and bus contents files, in the
-// order the pages check them.
-extern const std::array<ListFile, 3> kProjectListFiles;
+// The special components, border symbols and bus contents files; each page
+// checks them in this order and stores them in its own.
+extern const ListFile kSpecialComponentsFile;
+extern const ListFile kBorderSymbolsFile;
+extern const ListFile kBusContentsFile;
 
 class CListFileField : public CProjectFileField {
  public:
@@ -34,7 +34,7 @@ class CListFileField : public CProjectFileField {
   bool Check(CProjectConfiguration& context, Occasion occasion) override;
 
  protected:
-  void Stored(CProjectConfiguration& context) override { file_.reload(context); }
+  void StoreValue(CProjectConfiguration& context, const std::string& text) override;
 
  private:
   const ListFile& file_;

@@ -2,6 +2,7 @@
 // folders are real: "lists/" beside the project file holds the list files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -122,6 +123,29 @@ TEST_F(CentralLibraryPageTest, ACurrentOrMissingCentralLibraryIsStoredAsTyped) {
     EXPECT_EQ(project_.centralLibraryPath, typed);
     EXPECT_EQ(Value("CentralLibrary"), typed);
   }
+}
+
+// The list files first (each store reloads from the file just stored), the
+// server, then the central library: the host takes the path before the
+// project value keeps the text as typed.
+TEST_F(CentralLibraryPageTest, StoresListFilesThenServerThenCentralLibrary) {
+  project_.normalisesCentralLibrary = true;
+  const std::string typed = Win(dir_.path() / "missing.lmc");
+  Run({[&](HWND modal) {
+    TypeInto(modal, IDC_SPECIAL_COMPONENTS_FILE, "lists\\other.ini");
+    TypeInto(modal, IDC_BUS_CONTENTS_FILE, "lists\\buses.ini");
+    TypeInto(modal, IDC_CENTRAL_LIBRARY_FILE, typed);
+    project_.calls.clear();
+    Press(modal, kOk);
+  }});
+  EXPECT_TRUE(user_.MessageBoxes().empty());
+  EXPECT_EQ(project_.calls, (std::vector<std::string>{"PinComponents", "reads PinComponents", "Bus_Contents",
+                                                      "reads Bus_Contents", "server", "central library path",
+                                                      "CentralLibrary"}));
+  EXPECT_EQ(Value("CentralLibrary"), typed) << "the project value as typed";
+  std::string own = typed;
+  std::replace(own.begin(), own.end(), '\\', '/');
+  EXPECT_EQ(project_.centralLibraryPath, own) << "the host's own path";
 }
 
 TEST_F(CentralLibraryPageTest, LeavingWithChangesAsksAndNoRestoresTheFields) {

@@ -81,6 +81,20 @@ TEST_F(NetlistProjectPageTest, ShowsTheProjectAndStoresEveryValueOnOk) {
   EXPECT_EQ(Stored("PcbCfgFileName"), "") << "a cleared switch drops the custom file, never the tool's own";
 }
 
+// The server first, then the list files (each store reloads from the file
+// just stored), the property definitions and the layout tool with its files.
+TEST_F(NetlistProjectPageTest, StoresTheServerFirstThenTheListFiles) {
+  Run({[this](HWND modal) {
+    project_.calls.clear();
+    Press(modal, kOk);
+  }});
+  EXPECT_TRUE(user_.MessageBoxes().empty());
+  EXPECT_EQ(project_.calls,
+            (std::vector<std::string>{"server", "Bus_Contents", "reads Bus_Contents", "PinComponents",
+                                      "reads PinComponents", "BorderSymbols", "reads BorderSymbols",
+                                      "PropertyDefinitions", "layout tool", "CnsFileName", "PcbCfgFileName"}));
+}
+
 // Equal display names: each entry keeps its own tool, so the paths shown and
 // the tool stored are those of the entry chosen.
 TEST_F(NetlistProjectPageTest, TheToolShownIsTheToolStored) {

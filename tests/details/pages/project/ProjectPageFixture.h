@@ -8,6 +8,7 @@
 #include <kvproject/ComponentKindsStore.h>
 #include <kvproject/ProjectData.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -26,6 +27,49 @@ inline std::string Win(const std::filesystem::path& path) { return WindowsPath(p
 inline void TypeInto(HWND modal, int id, const std::string& text) {
   ASSERT_TRUE(win32::ui::Type(Control(modal, id), text));
 }
+
+// A project that records, in order, what a page tells it and which list
+// files the reloading stores read. It can keep the central library path in
+// a form of its own (forward slashes), which it also writes as the
+// project's value, as a host that normalises the path would.
+class RecordingProject : public kvproject::ProjectData {
+ public:
+  void SetProjectValue(const std::string& section, const std::string& key, const std::string& value) override {
+    calls.push_back(key);
+    ProjectData::SetProjectValue(section, key, value);
+  }
+  void SetServerName(const std::string& name) override {
+    calls.push_back("server");
+    ProjectData::SetServerName(name);
+  }
+  void SetCentralLibraryPath(const std::string& path) override {
+    calls.push_back("central library path");
+    if (!normalisesCentralLibrary) return ProjectData::SetCentralLibraryPath(path);
+    std::string own = path;
+    std::replace(own.begin(), own.end(), '\\', '/');
+    ProjectData::SetCentralLibraryPath(own);
+    ProjectData::SetProjectValue("DesignInfo", "CentralLibrary", own);
+  }
+  void SetLayoutTool(const std::string& name) override {
+    calls.push_back("layout tool");
+    ProjectData::SetLayoutTool(name);
+  }
+  std::string GetSpecialComponentsFile(bool expanded) override {
+    calls.push_back("reads PinComponents");
+    return ProjectData::GetSpecialComponentsFile(expanded);
+  }
+  std::string GetBorderSymbolsFile(bool expanded) override {
+    calls.push_back("reads BorderSymbols");
+    return ProjectData::GetBorderSymbolsFile(expanded);
+  }
+  std::string GetBusContentsFile(bool expanded) override {
+    calls.push_back("reads Bus_Contents");
+    return ProjectData::GetBusContentsFile(expanded);
+  }
+
+  std::vector<std::string> calls;
+  bool normalisesCentralLibrary = false;
+};
 
 class ProjectPageFixture : public ::testing::Test {
  protected:
@@ -83,7 +127,7 @@ class ProjectPageFixture : public ::testing::Test {
   std::string page_;
   ScopedThreadLocale english_{kEnglish};
   TempDir dir_;
-  kvproject::ProjectData project_;
+  RecordingProject project_;
   kvproject::SpecialComponentsStore special_;
   kvproject::BorderSymbolsStore borders_;
   kvproject::BusContentsStore buses_;

@@ -109,9 +109,10 @@
 #define IDC_SCRIPTS_LIST 1097
 #define IDS_FORM_KEY 14
 #define IDS_SCRIPT_KEY 15
-// The Fixed Functions page.
+// The Fixed Functions page, and what it tells when the project refuses the list.
 #define IDD_FIXED_FUNCTIONS 169
 #define IDC_FIXED_FUNCTION_LIST 1210
+#define IDS_FIXED_FUNCTIONS_REFUSED 24201
 // The colour schemes' file messages.
 #define IDS_SCHEME_FILE_UNREADABLE 24101
 #define IDS_SCHEME_FILE_MALFORMED 24102
@@ -284,8 +285,10 @@
 #define IDD_SYMBOL_LIBRARIES 146
 #define IDC_SYMBOL_LIBRARY_LIST 1210
 #define IDC_IMPORT_LIBRARIES 1184
-// The Special Components page: the kind box and the list of the kind's
-// symbols (a list-box editor).
+// The Special Components page: the kind box, the list of the kind's
+// symbols (a list-box editor), and what it tells when the project names
+// another file than the one its lists came from.
 #define IDD_SPECIAL_COMPONENTS 142
 #define IDC_COMPONENT_KIND 1189
 #define IDC_COMPONENT_SYMBOLS 1168
+#define IDS_COMPONENT_LISTS_FILE_CHANGED 24202

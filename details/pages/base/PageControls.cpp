@@ -44,6 +44,12 @@ std::optional<std::size_t> CheckedRadio(CWnd& page, const std::vector<int>& ids)
 
 void ShowPageMessage(const CString& text) { AfxMessageBox(text, MB_OK); }
 
+void ShowPageMessage(UINT textId) {
+  CString text;
+  text.LoadString(textId);
+  ShowPageMessage(text);
+}
+
 bool AskToSaveChanges(CWnd& page, LPCSTR caption) {
   return page.MessageBox("Do you want to save the changes you've made in this page?", caption,
                          MB_YESNO | MB_ICONQUESTION) == IDYES;

@@ -38,6 +38,8 @@ std::optional<std::size_t> CheckedRadio(CWnd& page, const std::vector<int>& ids)
 
 // The message of a value the page refuses: OK only, the application's caption.
 void ShowPageMessage(const CString& text);
+// The same with a text of the library's strings, in the user's language.
+void ShowPageMessage(UINT textId);
 // "Do you want to save the changes you've made in this page?" with Yes and
 // No and the page's own caption; true for Yes.
 bool AskToSaveChanges(CWnd& page, LPCSTR caption);

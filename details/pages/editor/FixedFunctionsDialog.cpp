@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/SettingsDialog.h"
+#include "pages/base/PageControls.h"
 #include "pages/editor/ListBoxLines.h"
 #include "resource.h"
 
@@ -43,9 +44,12 @@ bool CFixedFunctionsDialog::SaveList() {
   if (!IsPageModified()) return true;
   std::vector<std::string> names;
   for (const CString& line : ListBoxLines(*editor_.ListEditorGetListBox())) names.emplace_back(line);
-  // A project that kept nothing must not look saved: the edits stay and
-  // the page stays modified.
-  if (!context_->project->SetFixedFunctions(names)) return false;
+  // A project that kept nothing must not look saved: the user is told, the
+  // edits stay and the page stays modified.
+  if (!context_->project->SetFixedFunctions(names)) {
+    ShowPageMessage(IDS_FIXED_FUNCTIONS_REFUSED);
+    return false;
+  }
   editor_.modified = 0;
   if (!notifyDeferred_) CSettingsDialog::NotifyUpdatersOf(*this);
   return true;
@@ -58,11 +62,10 @@ bool CFixedFunctionsDialog::OnPageApply() {
   return saved;
 }
 
+// A list the project refused keeps the page, with the edits, shown.
 bool CFixedFunctionsDialog::QueryLeavePage() {
   if (!IsPageModified()) return true;
-  if (MessageBox("Do you want to save the changes you've made in this page?", "Project Settings",
-                 MB_YESNO | MB_ICONQUESTION) == IDYES)
-    OnPageApply();
+  if (AskToSaveChanges(*this, "Project Settings") && !OnPageApply()) return false;
   LoadList();
   return true;
 }

@@ -4,7 +4,7 @@
 // Names are unique without regard to case; an empty or repeated name is
 // refused silently. Apply tells the host's updaters at once; OK leaves that
 // to the settings dialog. Leaving the page with edits asks whether to save
-// them.
+// them. A list the project refuses is reported, and the edits stay.
 #include <objectivetoolkit/listboxeditor.h>
 
 #include <vector>

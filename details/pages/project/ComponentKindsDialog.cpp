@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "pages/base/PageControls.h"
 #include "pages/project/ComponentKinds.h"
 #include "resource.h"
 
@@ -98,15 +99,19 @@ bool CSpecialComponentsDialog::OnPageShow() {
   return true;
 }
 
-// Lists as loaded or last saved are not written again, and lists loaded
-// from a file the project no longer names are not written over the new one.
+// Lists as loaded or last saved are not written again. Lists loaded from a
+// file the project no longer names are not written over the new one, nor
+// dropped: the apply fails, the user is told, and the edits stay.
 bool CSpecialComponentsDialog::OnPageApply() {
   ISpecialComponentsStore* store = Store();
   if (!store) return false;
   OnKindChanged();
   if (!IsPageModified()) return true;
   const std::string file = ProjectFile();
-  if (file != loadedFile_) return false;
+  if (file != loadedFile_) {
+    ShowPageMessage(IDS_COMPONENT_LISTS_FILE_CHANGED);
+    return false;
+  }
   Lists& stored = store->GetSymbols();
   for (const auto& [kind, names] : working_) stored[kind] = names;
   if (!store->Save(file)) return false;

@@ -25,7 +25,8 @@ class CSpecialComponentsDialog : public CProjectPage {
 
   BOOL OnInitDialog() override;
   // Writes every kind's list when they changed and the project still names
-  // the file they came from.
+  // the file they came from; otherwise tells the user and fails, keeping
+  // the edits.
   bool OnPageApply() override;
   // Loads the lists again when the project names another file than the one
   // they came from, dropping unsaved edits.

@@ -165,5 +165,45 @@ TEST_F(FixedFunctionsPageTest, AListTheProjectRefusedIsNotReportedAsSaved) {
   }
 }
 
+// However the user saves a list the project refuses, they are told in their
+// language, and the page keeps the edits: Yes on leaving keeps it shown.
+TEST_F(FixedFunctionsPageTest, AListTheProjectRefusedIsReportedAndTheEditsStay) {
+  constexpr const char* kQuestion = "Do you want to save the changes you've made in this page?";
+  constexpr const char* kRefused =
+      "The project did not accept the fixed functions, so they were not saved. Your changes are kept on this page.";
+  struct Case {
+    const char* how;
+    LANGID language;
+    const char* title;
+    Step save;
+    Texts told;
+  };
+  const Case cases[] = {
+      {"Apply", kEnglish, "Fixed Functions", [](HWND modal) { Press(modal, kApply); }, {kRefused}},
+      {"OK", kEnglish, "Fixed Functions", [](HWND modal) { Press(modal, kOk); }, {kRefused}},
+      {"Yes on leaving", kEnglish, "Fixed Functions", [](HWND modal) { Select(modal, "Grid"); },
+       {kQuestion, kRefused}},
+      {"Apply in Japanese", kJapanese, "固定機能", [](HWND modal) { Press(modal, kApply); },
+       {"プロジェクトが固定機能を受け付けなかったため、保存されませんでした。変更はこのページに残っています。"}},
+  };
+  project_.refuseFixedFunctions = true;
+  for (const Case& c : cases) {
+    ScopedThreadLocale language(c.language);
+    user_ = win32::ScriptedDriver();
+    user_.AnswerMessageBox(IDYES);
+    user_.Then([&](HWND modal) { ASSERT_TRUE(Select(modal, c.title)); })
+        .Then(Add("CLK"))
+        .Then(c.save)
+        .Then([&](HWND modal) {
+          EXPECT_EQ(SelectedEntry(modal), c.title) << c.how;
+          EXPECT_EQ(ListItems(modal, IDC_FIXED_FUNCTION_LIST), (Texts{"GND", "VCC", "CLK"})) << c.how;
+          Press(modal, kCancel);
+        });
+    installation_.Run(user_, &watcher_);
+    EXPECT_EQ(MessageTexts(user_), c.told) << c.how;
+    EXPECT_EQ(project_.fixedFunctions, (Texts{"GND", "VCC"})) << c.how;
+  }
+}
+
 }  // namespace
 }  // namespace pages_test

@@ -308,6 +308,50 @@ TEST_F(ComponentKindsPageTest, ShowingThePageAfterTheFileChangedShowsTheNewLists
   EXPECT_TRUE(store_.Files().empty());
 }
 
+// Lists edited while the project came to name another file are neither
+// written over that file nor dropped: OK fails and tells the user why in
+// their language, the edits stay, and once the project names their file
+// again OK writes them.
+struct FileChangedCase {
+  LANGID language;
+  const char* title;
+  const char* told;
+};
+
+class ListsEditedWhileTheFileChanged : public ComponentKindsPageTest,
+                                       public ::testing::WithParamInterface<FileChangedCase> {};
+
+TEST_P(ListsEditedWhileTheFileChanged, AreKeptAndTheUserIsTold) {
+  const FileChangedCase& c = GetParam();
+  ScopedThreadLocale language{c.language};
+  user_.Then([&](HWND modal) { ASSERT_TRUE(Select(modal, c.title)); })
+      .Then([](HWND modal) { AddName(modal, "lib:in.3"); })
+      .Then([this](HWND modal) {
+        project_.SetProjectValue("DesignInfo", "PinComponents", "C:\\Designs\\other.ini");
+        Press(modal, kOk);
+        EXPECT_EQ(Shown(modal), (Names{"lib:in.1", "lib:in.2", "lib:in.3"}));
+        EXPECT_TRUE(store_.Files().empty());
+        project_.SetProjectValue("DesignInfo", "PinComponents", kFile);
+        Press(modal, kOk);
+      });
+  EXPECT_EQ(installation_.Run(user_), 1);
+  EXPECT_EQ(MessageTexts(user_), std::vector<std::string>{c.told});
+  ASSERT_NE(Saved(), nullptr);
+  EXPECT_EQ(Saved()->at(0), (Names{"lib:in.1", "lib:in.2", "lib:in.3"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ListsEditedWhileTheFileChanged,
+    ::testing::Values(
+        FileChangedCase{kEnglish, kPage,
+                        "The project now names another special components file than the one these lists were loaded "
+                        "from, so they were not saved. To save them, name that file again; to discard them, leave the "
+                        "page without saving."},
+        FileChangedCase{kJapanese, "特殊コンポーネント",
+                        "これらのリストの読み込み後にプロジェクトの特殊コンポーネント ファイルが変更されたため、"
+                        "保存されませんでした。保存するには元のファイルを再度指定し、破棄するには保存せずにこのページを"
+                        "離れてください。"}));
+
 // A store that cannot write its file.
 class RefusingStore : public kvproject::SpecialComponentsStore {
  public:

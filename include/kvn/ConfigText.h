@@ -20,7 +20,8 @@ std::string IntToString(int value);
 // numbers in the shortest text that reads back as the same number.
 std::string NumberToString(double value);
 
-// "0xRRGGBB" (hexadecimal, "0x" optional, no digits give 0) to the COLORREF
+// "0xRRGGBB" (hexadecimal, "0x" optional, no digits give 0, read into a
+// 32-bit long like every colour text: CLongNumbers.h) to the COLORREF
 // 0x00BBGGRR, and back to "0x%06x"; the top byte of a COLORREF is dropped.
 COLORREF ColorFromText(const std::string& text);
 std::string ColorToText(COLORREF color);

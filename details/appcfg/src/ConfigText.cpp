@@ -1,5 +1,7 @@
 #include <kvn/ConfigText.h>
 
+#include <kvn/CLongNumbers.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -88,7 +90,7 @@ std::string NumberToString(double value) {
 }
 
 COLORREF ColorFromText(const std::string& text) {
-  auto rgb = static_cast<COLORREF>(std::strtol(text.c_str(), nullptr, 16));
+  auto rgb = static_cast<COLORREF>(StrtolLong32(text, 16));
   return SwapRedBlue(rgb);
 }
 

@@ -1,10 +1,10 @@
 #include "pages/colour/ColorSchemeReader.h"
 
+#include <kvn/CLongNumbers.h>
 #include <win32/paths.h>
 
 #include <cctype>
 
-#include "pages/colour/CLongNumbers.h"
 #include "pages/colour/ColourFileMessage.h"
 #include "resource.h"
 
@@ -88,7 +88,7 @@ bool ReadNumbers(ColorSchemeReader& reader, std::array<int, Count>& numbers) {
   for (int& number : numbers) {
     std::string token;
     if (!reader.NextToken(token)) return false;
-    number = kvsettings::AtoiLong32(token);
+    number = Kvn::AtoiLong32(token);
   }
   return true;
 }

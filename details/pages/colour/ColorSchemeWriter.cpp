@@ -1,11 +1,11 @@
 #include "pages/colour/ColorSchemeWriter.h"
 
+#include <kvn/CLongNumbers.h>
 #include <kvn/ConfigValues.h>
 
 #include <sstream>
 #include <vector>
 
-#include "pages/colour/CLongNumbers.h"
 #include "pages/colour/TextFileRewrite.h"
 
 namespace {
@@ -21,7 +21,7 @@ long GetLayerValue(Kvn::iAppConfiguration& configuration, const std::string& nam
   std::vector<std::string> values;
   GetConfigValues(configuration, name + "_LAYER", values);
   if (values.empty()) return 0;
-  return kvsettings::StrtolLong32(values.front(), kvsettings::IsHexadecimalText(values.front()) ? 16 : 10);
+  return Kvn::StrtolLong32(values.front(), 10);
 }
 
 bool SaveColorScheme(const std::string& path, const std::string& name, const ColorScheme& shown,

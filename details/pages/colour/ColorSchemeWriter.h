@@ -8,8 +8,9 @@
 
 #include "pages/colour/ColorScheme.h"
 
-// The first value of the setting "name" followed by "_LAYER", read as it is
-// written: hexadecimal after "0x", else decimal; 0 without a value.
+// The first value of the setting "name" followed by "_LAYER" as a decimal
+// number, read as atol reads it into a 32-bit long: the leading digits, so
+// the stored "0xffff00" form gives 0; 0 without a value.
 long GetLayerValue(Kvn::iAppConfiguration& configuration, const std::string& name);
 
 // A layer whose stored value is no palette index (0..15; the background's

@@ -2,13 +2,12 @@
 
 #include <cstdio>
 
+#include <kvn/CLongNumbers.h>
 #include <kvn/ConfigText.h>
-
-#include "pages/colour/CLongNumbers.h"
 
 COLORREF ColorFromString(const std::string& text) {
   int base = text.find_first_of("xX") == std::string::npos ? 10 : 16;
-  return Kvn::SwapRedBlue(static_cast<DWORD>(kvsettings::StrtolLong32(text, base)));
+  return Kvn::SwapRedBlue(static_cast<DWORD>(Kvn::StrtolLong32(text, base)));
 }
 
 void ColorToString(std::string& text, DWORD number) {

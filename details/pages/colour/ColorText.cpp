@@ -2,12 +2,11 @@
 
 #include <cstdio>
 
+#include <kvn/CLongNumbers.h>
 #include <kvn/ConfigText.h>
 
-#include "pages/colour/CLongNumbers.h"
-
 COLORREF ParseColorText(const std::string& text) {
-  return Kvn::SwapRedBlue(static_cast<DWORD>(kvsettings::StrtolLong32(text, 16)));
+  return Kvn::SwapRedBlue(static_cast<DWORD>(Kvn::StrtolLong32(text, 16)));
 }
 
 std::string FormatColorText(COLORREF color) {

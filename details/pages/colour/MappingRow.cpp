@@ -1,11 +1,11 @@
 #include "pages/colour/MappingRow.h"
 
+#include <kvn/CLongNumbers.h>
 #include <kvn/ConfigValues.h>
 #include <win32/sysmetrics.h>
 
 #include <cassert>
 
-#include "pages/colour/CLongNumbers.h"
 #include "pages/colour/ColorText.h"
 #include "pages/colour/MappingGrid.h"
 #include "pages/colour/WidthText.h"
@@ -89,7 +89,7 @@ std::map<int, std::string>& CMappingRow::NamesOf(ROWCOL col) {
 void CMappingRow::StyleCell(ROWCOL col, int& member, const std::string& text, bool readonly) {
   std::map<int, std::string>& names = NamesOf(col);
   std::string choices = ChoiceList(names);
-  member = AtoiLong32(text);
+  member = Kvn::AtoiLong32(text);
   const std::string& name = names[member];
   if (readonly) {
     SetCell(col, LockedStyle().SetValue(name.c_str()));
@@ -133,7 +133,7 @@ int CMappingRow::GetFont() { return ReadStyle(kFontCol, font_); }
 int CMappingRow::GetWidth() {
   if (width_ == -1) return -1;
   std::string text = CellText(kWidthCol);
-  return IsPlainNumber(text) ? AtoiLong32(text) : -1;
+  return IsPlainNumber(text) ? Kvn::AtoiLong32(text) : -1;
 }
 
 // A width the cell holds as no plain number ("3a") is refused too: Store
@@ -209,7 +209,7 @@ void CMappingRow::Load() {
   if (width_ == -1) {
     BlankCell(kWidthCol);
   } else {
-    width_ = AtoiLong32(loaded.values[5]);
+    width_ = Kvn::AtoiLong32(loaded.values[5]);
     WidthCell(loaded.values[5], loaded.Locked(5));
   }
 }

@@ -1,10 +1,10 @@
 #include "pages/colour/PaletteReference.h"
 
+#include <kvn/CLongNumbers.h>
 #include <kvn/ConfigValues.h>
 
 #include <vector>
 
-#include "pages/colour/CLongNumbers.h"
 #include "pages/colour/ColorText.h"
 
 namespace kvsettings {
@@ -20,8 +20,8 @@ PaletteReference ReadValue(Kvn::iAppConfiguration& configuration, const std::str
 }  // namespace
 
 PaletteReference ReadPaletteReference(const std::string& text) {
-  if (IsHexadecimalText(text)) return {0, ParseColorText(text)};
-  return {StrtolLong32(text, 10), std::nullopt};
+  if (Kvn::IsHexadecimalText(text)) return {0, ParseColorText(text)};
+  return {Kvn::StrtolLong32(text, 10), std::nullopt};
 }
 
 PaletteReference ReadObjectPaletteReference(Kvn::iAppConfiguration& configuration, const std::string& object) {

@@ -153,6 +153,22 @@ TEST_F(ColorSchemesPageTest, ThePreviewDrawsTheStoredObjectColoursOnTheShownSets
   installation_.Run(user_);
 }
 
+// A colour text past 32 bits reads as the largest 32-bit long, white, both
+// in a palette of the current colours and in an object's colour.
+TEST_F(ColorSchemesPageTest, AColourTextPast32BitsIsWhiteInThePaletteAndThePreview) {
+  installation_.Prepare({});
+  Texts screen(16, "0x000000");
+  screen[9] = "0x100000000";
+  Set(installation_.Store(), "SCREEN", screen);
+  Set(installation_.Store(), "BOX", {"1", "1", "0x100000000", "0", "0", "1"});
+  Show([&](HWND modal) {
+    EXPECT_EQ(Shown(modal, 9), RGB(255, 255, 255));
+    EXPECT_EQ(BoxColor(modal), RGB(255, 255, 255));
+    Press(modal, kCancel);
+  });
+  installation_.Run(user_);
+}
+
 TEST_F(ColorSchemesPageTest, EnterOnAColourCellPicksAndTypingChangesNothing) {
   installation_.Prepare({});
   user_.AnswerColorDialog({true, RGB(9, 9, 9)});
@@ -224,6 +240,11 @@ TEST_F(ColorSchemesPageTest, ExportWritesTheShownColoursUnderTheFileNameBeforeIt
   EXPECT_NE(written.str().find("SCREEN_COLOR 0 16711680\n"), std::string::npos) << "the picked colour";
   EXPECT_NE(written.str().find("SCREEN_COLOR 9 65280\n"), std::string::npos);
   EXPECT_NE(written.str().find("PRINT_COLOR 0 16711680\n"), std::string::npos);
+  EXPECT_NE(written.str().find("\n\nANNO_LAYER 0 0 0\nSELECTION_LAYER 0 0 0\nWINDOW_BACKGROUND 0 0 0\n"
+                               "VALUE_LAYER 0 0 0\nBORDER_LAYER 0 0 0\nHIGHLIGHT 0 0 0\n\nEND SCHEME\n"),
+            std::string::npos)
+      << "the registered layer colours read as 0:\n"
+      << written.str();
 }
 
 TEST_F(ColorSchemesPageTest, AnExportThatCannotBeWrittenSaysSo) {

@@ -25,8 +25,10 @@ TEST(ColourTexts, EachReaderReadsTheSameTextItsOwnWay) {
       {"0x12345678", RGB(0x34, 0x56, 0x78), RGB(0x34, 0x56, 0x78), RGB(0x34, 0x56, 0x78)},
       {"16711680", red, RGB(0x71, 0x16, 0x80), RGB(0x71, 0x16, 0x80)},
       {"-1", RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255)},
-      // As a 32-bit long held it: too large a number is the largest long.
-      {"0x100000000", RGB(255, 255, 255), RGB(255, 255, 255), 0},
+      // Every reader reads into a 32-bit long: too large a number is the
+      // largest long, and too small one the smallest.
+      {"0x100000000", RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255)},
+      {"-0x100000000", 0, 0, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ColorFromString(c.text), c.fromString) << '"' << c.text << '"';

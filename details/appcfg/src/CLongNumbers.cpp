@@ -1,11 +1,11 @@
-#include "pages/colour/CLongNumbers.h"
+#include <kvn/CLongNumbers.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 
-namespace kvsettings {
+namespace Kvn {
 
 long StrtolLong32(const std::string& text, int base) {
   long long value = std::strtoll(text.c_str(), nullptr, base);
@@ -21,4 +21,4 @@ bool IsHexadecimalText(const std::string& text) {
          (text[start + 1] == 'x' || text[start + 1] == 'X');
 }
 
-}  // namespace kvsettings
+}  // namespace Kvn

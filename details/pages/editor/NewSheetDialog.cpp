@@ -122,13 +122,15 @@ int CNewSheetDialog::AddBorderSizes(int last) {
   PageSetting unitText = ReadPageSetting(*store_, "UNIT");
   std::set<std::string> taken;
   for (const auto& [key, symbol] : context_->borderSymbols->GetSheets()) {
-    std::size_t x = key.find('x');
-    if (x == std::string::npos || key.find("SHEET") == std::string::npos) continue;
+    if (key.find('x') == std::string::npos || key.find("SHEET") == std::string::npos) continue;
     std::string item = key;
     if (item.find("SHEET1") != std::string::npos) item.pop_back();
     if (!taken.insert(item).second) continue;
     long inchesWide = std::atol(item.c_str());
-    long inchesHigh = std::atol(item.c_str() + x + 1);
+    // The height follows the item's own first "x": the dropped last
+    // character of a key such as "SHEET1x" may have been the only one.
+    std::size_t x = item.find('x');
+    long inchesHigh = x == std::string::npos ? 0 : std::atol(item.c_str() + x + 1);
     ++last;
     borderSizes_[last] = {std::to_string(InchesToStorage(inchesWide, Kvn::Metrics::Resolution::TenNanometre)),
                           std::to_string(InchesToStorage(inchesHigh, Kvn::Metrics::Resolution::TenNanometre))};

@@ -73,6 +73,44 @@ TEST_F(NewSheetPageTest, ABorderSizeIsOfferedOnceAndStoredInStorageUnits) {
   EXPECT_EQ(reopened, "22x17SHEET");
 }
 
+// A border size is read from the item's own text: width before its first
+// "x", height after it, and none when dropping the "1" of "SHEET1" took the
+// key's only "x" with it.
+TEST_F(NewSheetPageTest, ABorderSizeIsReadFromTheItemsText) {
+  struct Case {
+    std::string key;
+    std::string item;
+    std::string width;
+    std::string height;
+  };
+  const Case cases[] = {
+      {"30x20SHEET1", "30x20SHEET", "30.000", "20.000"},
+      {"SHEETx12", "SHEETx12", "0.000", "12.000"},
+      {"SHEET1x", "SHEET1", "0.000", "0.000"},
+      {"A_BORDER_NAMED_AT_LENGTH_SHEET1x", "A_BORDER_NAMED_AT_LENGTH_SHEET1", "0.000", "0.000"},
+  };
+  OpenProject();
+  installation_.Prepare({{"UNIT", "in"}, {"SHEETSIZE", "0"}});
+  for (const Case& c : cases) {
+    borders_.GetSheets() = {{c.key, "border"}};
+    user_ = win32::ScriptedDriver();
+    Texts items;
+    std::string width;
+    std::string height;
+    Show([&](HWND modal) {
+      items = ComboItems(modal, IDC_SHEET_SIZE);
+      EXPECT_TRUE(win32::ui::ChooseComboItem(Control(modal, IDC_SHEET_SIZE), c.item)) << c.key;
+      width = Text(modal, IDC_SHEET_WIDTH);
+      height = Text(modal, IDC_SHEET_HEIGHT);
+      Press(modal, kCancel);
+    });
+    installation_.Run(user_);
+    EXPECT_EQ(items, ItemsWith({c.item, "Custom"})) << c.key;
+    EXPECT_EQ(width, c.width) << c.key;
+    EXPECT_EQ(height, c.height) << c.key;
+  }
+}
+
 TEST_F(NewSheetPageTest, ACustomSizeIsStoredFromTheUnitItWasTypedIn) {
   struct Case {
     const char* unit;

@@ -9,7 +9,7 @@ const char kDefaultBindings[] = "qrbindings.vbs";
 }
 
 void CGeneralCorvantaKeyBindingsCheckBox::SetText(const std::string& script) {
-  choices_ = BaseKernelStrCompare(script.c_str(), kDefaultBindings) == 0 ? "0\n" : "1\n";
+  choices_.assign(1, BaseKernelStrCompare(script.c_str(), kDefaultBindings) == 0 ? '0' : '1');
 }
 
 int CGeneralCorvantaKeyBindingsCheckBox::Init(int row) { return PlaceChoices(row, shownLabel_, readOnly_); }

@@ -30,4 +30,9 @@ void CGeneralRow::StoreSetting(const std::string& text) const {
   }
 }
 
+void CGeneralRow::AddChoice(std::string& choices, const std::string& choice) {
+  if (!choices.empty()) choices += '\n';
+  choices += choice;
+}
+
 }  // namespace kvsettings

@@ -36,6 +36,8 @@ class CGeneralRow {
   CString ValueText() const;
   void ShowValue(const std::string& text);
   void MakeValueReadOnly();
+  // Adds a choice to a grid choice list, whose line feeds separate choices.
+  static void AddChoice(std::string& choices, const std::string& choice);
   // The key's stored value and lock (nothing without a key or a store).
   PageSetting ReadSetting() const;
   void StoreSetting(const std::string& text) const;

@@ -4,7 +4,7 @@
 
 namespace kvsettings {
 
-void CGeneralRowCheckBox::SetText(const std::string& choice) { choices_ += choice + "\n"; }
+void CGeneralRowCheckBox::SetText(const std::string& choice) { AddChoice(choices_, choice); }
 
 int CGeneralRowCheckBox::Init(int row) { return PlaceChoices(row, label_, readOnly_); }
 

@@ -24,7 +24,7 @@ class CGeneralRowCheckBox : public CGeneralRow {
   // Places a label and the list with these choices, lock and selection.
   int PlaceChoices(int row, const std::string& label, bool readOnly);
 
-  std::string choices_;  // each choice followed by "\n"
+  std::string choices_;  // separated by line feeds
 
  private:
   std::string label_;

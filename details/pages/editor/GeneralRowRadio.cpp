@@ -4,7 +4,7 @@
 
 namespace kvsettings {
 
-void CGeneralRowRadio::SetText(const std::string& choice) { choices_ += choice + "\n"; }
+void CGeneralRowRadio::SetText(const std::string& choice) { AddChoice(choices_, choice); }
 
 int CGeneralRowRadio::Init(int row) {
   row_ = row;

@@ -56,14 +56,14 @@ RECT CGXControl::GetCellRect(ROWCOL row, ROWCOL col, const CGXStyle*) const {
 
 std::vector<std::string> GXSplitChoices(const CString& choiceList) {
   std::vector<std::string> choices;
-  std::string rest = static_cast<LPCSTR>(choiceList);
+  std::string list = static_cast<LPCSTR>(choiceList);
+  if (list.empty()) return choices;
   std::size_t start = 0;
-  while (start < rest.size()) {
-    std::size_t end = rest.find('\n', start);
-    if (end == std::string::npos) end = rest.size();
-    choices.push_back(rest.substr(start, end - start));
+  for (std::size_t end = list.find('\n'); end != std::string::npos; end = list.find('\n', start)) {
+    choices.push_back(list.substr(start, end - start));
     start = end + 1;
   }
+  choices.push_back(list.substr(start));
   return choices;
 }
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
+#include <objectivegrid/GXControl.h>
 #include <objectivegrid/GXGridWnd.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -95,3 +100,19 @@ TEST(GridStyleTest, ACellWithoutAControlGetsTheDefaultOne) {
 }
 
 }  // namespace
+
+// Line feeds separate the choices of a list: one at the end is followed by
+// an empty last choice, as an empty choice anywhere else is kept.
+TEST(GridStyleTest, LineFeedsSeparateTheChoicesOfAList) {
+  using Choices = std::vector<std::string>;
+  const std::pair<const char*, Choices> cases[] = {
+      {"", {}},
+      {"A", {"A"}},
+      {"A\nB", {"A", "B"}},
+      {"A\nB\n", {"A", "B", ""}},
+      {"<Empty>\np\n", {"<Empty>", "p", ""}},
+      {"A\n\nB", {"A", "", "B"}},
+      {"\n", {"", ""}},
+  };
+  for (const auto& [list, choices] : cases) EXPECT_EQ(GXSplitChoices(list), choices) << '"' << list << '"';
+}

@@ -41,13 +41,13 @@ class CTestGrid : public CGXGridWnd {
     SetRowHeight(4, 4, 0);
     RegisterControl(kEvenDigits, new CEvenControl(this));
     SetStyleRange(CGXRange(1, 1), CGXStyle().SetControl(GX_IDS_CTRL_CHECKBOX).SetValue("0"));
-    SetStyleRange(CGXRange(1, 2), CGXStyle().SetControl(GX_IDS_CTRL_CBS_DROPDOWNLIST).SetChoiceList("None\nSmall\n").SetValue("None"));
+    SetStyleRange(CGXRange(1, 2), CGXStyle().SetControl(GX_IDS_CTRL_CBS_DROPDOWNLIST).SetChoiceList("None\nSmall").SetValue("None"));
     SetValueRange(CGXRange(2, 1), "text");
     SetStyleRange(CGXRange(2, 2), CGXStyle().SetControl(GX_IDS_CTRL_MASKEDIT).SetUserAttribute(GX_IDS_UA_INPUTMASK, "###"));
     SetStyleRange(CGXRange(3, 1), CGXStyle().SetControl(GX_IDS_CTRL_CHECKBOX).SetValue("1").SetReadOnly(TRUE));
     SetStyleRange(CGXRange(3, 2), CGXStyle().SetValue("locked").SetReadOnly(TRUE));
     SetCoveredCellsRowCol(5, 1, 6, 1);
-    SetStyleRange(CGXRange(5, 1), CGXStyle().SetControl(GX_IDS_CTRL_RADIOBTN).SetChoiceList("A\nB\n").SetValue("0"));
+    SetStyleRange(CGXRange(5, 1), CGXStyle().SetControl(GX_IDS_CTRL_RADIOBTN).SetChoiceList("A\nB").SetValue("0"));
     SetStyleRange(CGXRange(5, 2), CGXStyle().SetControl(kEvenDigits));
   }
 
@@ -120,6 +120,7 @@ TEST_F(GridUserTest, EnterCommitsAndEscapeDropsWithoutEndingTheDialog) {
 TEST_F(GridUserTest, ChoicesComeOnlyFromTheCellsList) {
   Run({[&](HWND grid) {
     EXPECT_FALSE(ChooseCellItem(grid, 1, 2, "Huge"));
+    EXPECT_FALSE(ChooseCellItem(grid, 1, 2, "")) << "a list without a line feed at its end has no empty choice";
     EXPECT_TRUE(ChooseCellItem(grid, 1, 2, "Small"));
     EXPECT_FALSE(TypeIntoCell(grid, 1, 2, "x")) << "a drop-down list takes no typing";
     EXPECT_TRUE(ChooseCellItem(grid, 6, 1, "B")) << "the covered cell is the radio cell";

@@ -100,5 +100,7 @@ class CGXRadioButton : public CGXControl {
   bool OnChoose(const CGXStyle& style, std::string& text, const std::string& choice) override;
 };
 
-// The choices of a choice list, in order.
+// The choices of a choice list, in order. Line feeds separate them, so a
+// line feed at the end is followed by an empty last choice; an empty list
+// has no choices.
 std::vector<std::string> GXSplitChoices(const CString& choiceList);

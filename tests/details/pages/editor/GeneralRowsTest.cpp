@@ -76,7 +76,7 @@ TEST_F(GeneralRowsTest, RadioButtonsTakeTheTwoRowsBelowTheirLabel) {
   CGXRange covering;
   EXPECT_TRUE(grid_.GetCoveredCellsRowCol(3, 1, covering));
   EXPECT_EQ(covering.top, 2u);
-  EXPECT_EQ(std::string(grid_.LookupStyleRowCol(2, 1).GetChoiceList()), "Straight\nOrthogonal\nAvoidance\n");
+  EXPECT_EQ(std::string(grid_.LookupStyleRowCol(2, 1).GetChoiceList()), "Straight\nOrthogonal\nAvoidance");
   std::string value;
   row.GetValue(value);
   EXPECT_EQ(value, "2");
@@ -97,9 +97,9 @@ TEST_F(GeneralRowsTest, ALabelRowHasNoValueToReachOrStore) {
 TEST_F(GeneralRowsTest, TheKeyBindingRowOffersTheChoiceOfTheScriptInUse) {
   auto bindings = std::make_unique<kvsettings::CGeneralCorvantaKeyBindingsCheckBox>(&grid_, "Keys");
   bindings->SetText("qrbindings.vbs");
-  EXPECT_EQ(bindings->Choices(), "0\n");
+  EXPECT_EQ(bindings->Choices(), "0");
   bindings->SetText("corv_zwo.vbs");
-  EXPECT_EQ(bindings->Choices(), "1\n");
+  EXPECT_EQ(bindings->Choices(), "1");
   bindings->SetSelection("1");
   bindings->SetReadOnly(true);
   auto& row = Add(std::move(bindings), "KEYBINDINGS");

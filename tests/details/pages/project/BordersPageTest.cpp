@@ -260,6 +260,24 @@ TEST_F(BordersPageTest, PropertiesMergeTheSymbolsAttributesWithTheStoredOnesAndK
   EXPECT_EQ(store_.Files()[kBorderFile].attributes, store_.GetAttributes()) << "written with the page";
 }
 
+// An empty value its list does not hold is offered as an empty last
+// choice, besides "<Empty>"; either stores the empty value.
+TEST_F(BordersPageTest, AnEmptyValueTheListLacksIsOfferedAsAnEmptyLastChoice) {
+  store_.GetAttributes() = {{"CHECKED", ""}};
+  store_.SetAttributeLists({{"CHECKED", {"yes", "no"}}});
+  Run({[](HWND modal) { Click(modal, IDC_BORDER_PROPERTIES); },
+       [](HWND dialog) {
+         HWND grid = Control(dialog, IDC_BORDER_ATTRIBUTES_GRID);
+         EXPECT_EQ(grid_ui::CellText(grid, 1, 2), "<Empty>");
+         EXPECT_TRUE(grid_ui::ChooseCellItem(grid, 1, 2, "yes"));
+         EXPECT_TRUE(grid_ui::ChooseCellItem(grid, 1, 2, ""));
+         EXPECT_EQ(grid_ui::CellText(grid, 1, 2), "");
+         Press(dialog, IDOK);
+       },
+       [](HWND modal) { Press(modal, IDOK); }});
+  EXPECT_EQ(store_.GetAttributes(), (Attributes{{"CHECKED", ""}}));
+}
+
 TEST_F(BordersPageTest, CancelPutsBackThePropertiesButTheLeaveQuestionStillComes) {
   store_.GetAttributes() = {{"COMPANY", "Acme"}};
   user_.AnswerMessageBox(IDNO);

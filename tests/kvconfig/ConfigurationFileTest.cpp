@@ -324,7 +324,11 @@ TEST_F(ConfigurationFileTest, ConcurrentSavesEachLandWhole) {
         ++failures;
         continue;
       }
-      for (int i = 0; i < 200; ++i) configuration->WriteValue("K", "V" + std::to_string(i), text);
+      for (int i = 0; i < 200; ++i) {
+        std::string name = "V";
+        name += std::to_string(i);
+        configuration->WriteValue("K", name, text);
+      }
       failures += configuration.Release() ? 0 : 1;
     }
   };

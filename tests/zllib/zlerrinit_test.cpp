@@ -32,7 +32,10 @@ std::string deliverySummary()
                           std::to_string(ErrorStyles[2]) + std::to_string(ErrorStyles[3]);
     summary += " actions";
     for (int severity : {ZL_SEV_STATUS, ZL_SEV_NOTE, ZL_SEV_WARNING, ZL_SEV_ERROR})
-        summary += " " + std::to_string(ErrorActions[severity]);
+    {
+        summary += ' ';
+        summary += std::to_string(ErrorActions[severity]);
+    }
     summary += " logging " + std::to_string(zlErrLogEnabled());
     summary += " stdout [" + out + "] stderr [" + err + "]";
     return summary;

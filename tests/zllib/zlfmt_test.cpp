@@ -147,7 +147,11 @@ TEST(ZlFmtParse, AcceptsPositionsUpTo128WhenNoneIsSkipped)
 {
     std::string format;
     for (int position = 128; position >= 1; --position)
-        format += "%" + std::to_string(position) + "$d";
+    {
+        format += '%';
+        format += std::to_string(position);
+        format += "$d";
+    }
     auto pieces = piecesOf(format.c_str());
     ASSERT_EQ(pieces.size(), 128u);
     EXPECT_EQ(pieces.front().argPos, 128);

@@ -1,7 +1,7 @@
 #pragma once
 // The netlist flow's page of one top level: its block, nothing else. Its
-// template also carries the layout-tool controls of the netlist project
-// page, which stay hidden here.
+// template holds only the block list: the netlist project page's layout-tool
+// controls, which this page would never show, fill or read, are left out.
 #include "pages/project/TopLevelBlockPage.h"
 
 namespace kvsettings {

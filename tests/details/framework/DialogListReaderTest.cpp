@@ -24,7 +24,11 @@ std::string Dump(const std::vector<DialogListNode*>& nodes) {
     if (!text.empty()) text += ";";
     text += node->getName() + "|" + node->getClassid() + "|" + node->getLocalization();
     std::vector<DialogListNode*> children = node->getChildren();
-    if (!children.empty()) text += "(" + Dump(children) + ")";
+    if (!children.empty()) {
+      text += '(';
+      text += Dump(children);
+      text += ')';
+    }
   }
   return text;
 }

@@ -59,6 +59,26 @@ TEST_F(ColorBoxesTest, ASelectedSwatchIsFramedInWhicheverOfBlackAndWhiteStandsOu
   EXPECT_TRUE(win32::LastPaintOf(list.m_hWnd).selectionsRestored);
 }
 
+TEST_F(ColorBoxesTest, TheSelectionFrameTurnsBlackWhereTheColourBytesAddUpTo353) {
+  struct Case {
+    COLORREF swatch;
+    COLORREF frame;
+  } cases[] = {{RGB(118, 118, 117), RGB(0, 0, 0)},
+               {RGB(255, 98, 0), RGB(0, 0, 0)},
+               {RGB(118, 117, 117), RGB(255, 255, 255)},
+               {RGB(0, 97, 255), RGB(255, 255, 255)}};
+  for (const Case& c : cases) {
+    CColorListBox list;
+    ASSERT_TRUE(list.Create("ListBox", "", WS_VISIBLE | LBS_OWNERDRAWFIXED, RECT{0, 0, 60, 20}, &owner_, 40));
+    list.AddColor(c.swatch);
+    list.SetCurSel(0);
+    Repaint(list);
+    EXPECT_EQ(DrawnBy(list.m_hWnd), (std::vector<Drawn>{{"FillRect", {0, 0, 60, 20}, c.swatch},
+                                                         {"FrameRect", {0, 0, 60, 20}, c.frame}}))
+        << GetRValue(c.swatch) + GetGValue(c.swatch) + GetBValue(c.swatch);
+  }
+}
+
 TEST_F(ColorBoxesTest, TheComboDrawsTheSwatchTheSelectionAndTheFocusOnTheirOwnActions) {
   CColorComboBox combo;
   ASSERT_TRUE(combo.Create("ComboBox", "", WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED, RECT{0, 0, 80, 24},

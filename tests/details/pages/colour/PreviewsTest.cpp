@@ -43,7 +43,10 @@ std::string Describe(const win32::GdiObjectInfo& object) {
 // A drawing call in one line: what, where, and in which colours.
 std::string Describe(const win32::GdiCall& call) {
   std::string text = call.op + "(";
-  for (std::size_t i = 0; i < call.args.size(); ++i) text += (i ? "," : "") + std::to_string(call.args[i]);
+  for (std::size_t i = 0; i < call.args.size(); ++i) {
+    if (i) text += ',';
+    text += std::to_string(call.args[i]);
+  }
   text += ")";
   if (call.op == "Rectangle" || call.op == "Ellipse") text += " pen " + Describe(call.penInfo) + " brush " + Describe(call.brushInfo);
   if (call.op == "LineTo") text += " pen " + Describe(call.penInfo);

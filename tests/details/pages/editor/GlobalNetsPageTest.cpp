@@ -1,3 +1,5 @@
+#include <kvsettings/UpdateHost.h>
+#include <kvsettings/Updater.h>
 #include <objectivegrid/GridUser.h>
 
 #include "PageFixture.h"
@@ -35,6 +37,37 @@ TEST(GlobalNetsPageTest, TakesTypingButKeepsNothing) {
   });
   installation.Run(again);
   EXPECT_EQ(shownAgain, "");
+}
+
+// Whether each update saw the page among the changed ones.
+class ChangeWatcher : public kvsettings::IUpdater {
+ public:
+  void update(kvsettings::IUpdateHost* host) override { changed.push_back(host->isChanged("Global Nets")); }
+  std::vector<bool> changed;
+};
+
+TEST(GlobalNetsPageTest, OkAndApplyStoreNothingAndNeverCountTheTypingAsAChange) {
+  PageInstallation installation;
+  installation.WriteEditorPages(Entry("Global Nets", "Global Nets"));
+  installation.Prepare({});
+  RecordingSink sink;
+  ASSERT_TRUE(installation.Store().Advise(&sink));
+  win32::ScriptedDriver user;
+  user.Then([](HWND modal) { Select(modal, "Schematic Editor/Global Nets"); }).Then([](HWND modal) {
+    EXPECT_TRUE(TypeIntoCell(Control(modal, IDC_GLOBAL_NETS_GRID), 2, 1, "GND"));
+    Press(modal, kApply);
+    EXPECT_TRUE(TypeIntoCell(Control(modal, IDC_GLOBAL_NETS_GRID), 2, 2, "0V"));
+    Press(modal, kOk);
+  });
+  ChangeWatcher watcher;
+  EXPECT_EQ(installation.Run(user, &watcher), 1);
+  installation.Store().Unadvise(&sink);
+  Texts changedSettings;
+  for (const auto& [name, value] : sink.calls) {
+    if (name != "MRU_SETTINGS") changedSettings.push_back(name);
+  }
+  EXPECT_EQ(changedSettings, Texts{}) << "only the dialog's own last page";
+  EXPECT_EQ(watcher.changed, (std::vector<bool>{false, false}));
 }
 
 }  // namespace

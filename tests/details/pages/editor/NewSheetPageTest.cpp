@@ -231,6 +231,32 @@ TEST_F(NewSheetPageTest, BorderOptionsFollowTheMethodAndTheirLocks) {
   EXPECT_EQ(installation_.Value("DEF_USESHEET1"), "1");
 }
 
+TEST_F(NewSheetPageTest, TheSheetOneBorderIsStoredOnlyWithUserConfigurableBorders) {
+  struct Case {
+    const char* method;
+    const char* useSheet1;
+    std::vector<int> clicked;
+    const char* stored;
+  };
+  const Case cases[] = {{"0", "1", {}, "0"},
+                        {"1", "1", {IDC_USER_BORDERS}, "0"},
+                        {"1", "1", {}, "1"},
+                        {"0", "0", {IDC_USER_BORDERS, IDC_USE_SHEET1_BORDER}, "1"}};
+  for (const Case& c : cases) {
+    PageInstallation installation;
+    installation.WriteEditorPages(Entry("New Sheets", "New Sheet"));
+    installation.Prepare({{"DEFMETHOD", c.method}, {"DEF_USESHEET1", c.useSheet1}});
+    win32::ScriptedDriver user;
+    user.Then([](HWND modal) { Select(modal, "Schematic Editor/New Sheets"); }).Then([&](HWND modal) {
+      for (int id : c.clicked) EXPECT_TRUE(win32::ui::Click(Control(modal, id)));
+      Press(modal, kOk);
+    });
+    installation.Run(user);
+    const std::string shown = std::string(c.method) + " " + c.useSheet1 + ", " + std::to_string(c.clicked.size());
+    EXPECT_EQ(installation.Value("DEF_USESHEET1"), c.stored) << shown;
+  }
+}
+
 TEST_F(NewSheetPageTest, ShowingThePageAgainDropsUnappliedEdits) {
   installation_.Prepare({{"UNIT", "in"}, {"SHEETSIZE", "0"}});
   std::string width;

@@ -38,6 +38,7 @@ Texts Row(HWND modal, ROWCOL row) {
 }
 
 ROWCOL RowCount(HWND grid) { return dynamic_cast<CGXGridWnd*>(CWnd::FromHandlePermanent(grid))->GetRowCount(); }
+CGXGridWnd& GridWnd(HWND modal) { return *dynamic_cast<CGXGridWnd*>(CWnd::FromHandlePermanent(Grid(modal))); }
 
 class BordersPageTest : public ::testing::Test {
  protected:
@@ -145,6 +146,33 @@ TEST_F(BordersPageTest, ASymbolIsChosenThroughTheChooserAndClearedWithTheKeyOrTh
   EXPECT_EQ(user_.MessageBoxes()[0].text, "Do you want to save the changes you've made in this page?");
   ASSERT_NE(SavedSheets(), nullptr);
   EXPECT_EQ(*SavedSheets(), (Sheets{{"ASHEETL", "lib:chosen.sym"}})) << "No kept the rows; OK still applied them";
+}
+
+TEST_F(BordersPageTest, EnterWithoutACurrentCellAndARightClickOnALabelDoNothing) {
+  store_.GetSheets() = {{"ASHEETL1", "lib:first.sym"}, {"10x8SHEET", "lib:ten.sym"}};
+  user_.AnswerPopupMenu(ID_DELETE_BORDER_SYMBOL);
+  Run({[](HWND modal) {
+         ROWCOL row = 0;
+         ROWCOL col = 0;
+         ASSERT_FALSE(GridWnd(modal).GetCurrentCell(row, col));
+         SetFocus(Grid(modal));  // as the Tab key would, which the driver does not press
+         EXPECT_TRUE(win32::ui::PressKey(VK_RETURN));
+       },
+       [](HWND modal) {
+         EXPECT_EQ(win32::GetWindowTextString(modal), "Settings") << "no chooser, the dialog still open";
+         EXPECT_TRUE(grid_ui::RightClickCell(Grid(modal), 1, 1));
+         EXPECT_TRUE(grid_ui::RightClickCell(Grid(modal), 23, 1));
+         ROWCOL row = 0;
+         ROWCOL col = 0;
+         EXPECT_TRUE(GridWnd(modal).GetCurrentCell(row, col) && row == 23 && col == 1) << "the right button selects";
+         EXPECT_EQ(Row(modal, 1), (Texts{"A Landscape", "lib:first.sym", ""}));
+         EXPECT_EQ(Row(modal, 23), (Texts{"10x8SHEET", "", "lib:ten.sym"}));
+         EXPECT_TRUE(Select(modal, "Grid")) << "the page can be left";
+         Press(modal, kCancel);
+       }});
+  EXPECT_TRUE(user_.PopupMenus().empty());
+  EXPECT_TRUE(user_.MessageBoxes().empty()) << "nothing to save";
+  EXPECT_TRUE(source_.calls.empty()) << "no chooser was opened";
 }
 
 TEST_F(BordersPageTest, AChooserWithoutTheCentralLibraryGetsNoLibraryPath) {

@@ -160,6 +160,49 @@ TEST_F(TopLevelPagesTest, WithoutANavigatorOrASelectedBlockNothingIsCalled) {
   EXPECT_TRUE(navigator.Invocations().empty());
 }
 
+TEST_F(TopLevelPagesTest, TheStoredBlockSelectsTheFirstEntryBeginningWithItWhateverItsCase) {
+  struct Case {
+    std::string stored;
+    std::string selected;
+  };
+  for (const Case& c : {Case{"", "alu"}, Case{"CPU", "cpu"}, Case{"Bo", "board"}}) {
+    project_.topLevels["Main"].block = c.stored;
+    win32::ScriptedDriver user;
+    std::string selected;
+    user.Then([&](HWND modal) {
+      ASSERT_TRUE(Select(modal, "Main"));
+      selected = ComboSelection(modal, IDC_TOP_LEVEL_BLOCK);
+      Press(modal, kOk);
+    });
+    installation_.Run(user);
+    EXPECT_EQ(selected, c.selected) << "'" << c.stored << "'";
+    EXPECT_EQ(project_.topLevels["Main"].block, c.selected) << "'" << c.stored << "'";
+  }
+}
+
+TEST_F(TopLevelPagesTest, EachApplyStoresTheBlockAndTellsTheNavigatorAgain) {
+  navigator::RunningAddin navigator;
+  for (kvsettings::ITopLevelDialogProvider* provider :
+       {toplevelsettings::getTopLevelSettingsProvider(), toplevelsettings::getNetlistTopLevelProvider()}) {
+    installation_.Context().topLevelProvider = provider;
+    const std::size_t callsBefore = navigator.Invocations().size();
+    project_.topLevels["Main"].block = "cpu";
+    win32::ScriptedDriver user;
+    std::string storedAgain;
+    user.Then([&](HWND modal) {
+      ASSERT_TRUE(Select(modal, "Main"));
+      Press(modal, kApply);
+      project_.topLevels["Main"].block = "changed meanwhile";
+      Press(modal, kApply);
+      storedAgain = project_.topLevels["Main"].block;
+      Press(modal, kCancel);
+    });
+    installation_.Run(user);
+    EXPECT_EQ(storedAgain, "cpu");
+    EXPECT_EQ(navigator.Invocations().size() - callsBefore, 2u);
+  }
+}
+
 TEST_F(TopLevelPagesTest, ARefusedBlockListIsShownAndTheDatabaseIsStillDetached) {
   for (qadex::Fault fault : {qadex::Fault::Fail, qadex::Fault::Throw}) {
     qadex::TheDatabase().designs[kDesign].snapshots["Kvn"].listFault = fault;
@@ -233,6 +276,93 @@ TEST_F(TopLevelPagesTest, DefaultStoresTheSchemeAndLeavesTheListsAlone) {
   EXPECT_EQ(main.symbolPartitions, (Texts{"std"}));
   EXPECT_EQ(main.thirdPartitionList, (Texts{"keep"}));
   EXPECT_TRUE(installation_.Context().partitionListsChanged);
+}
+
+TEST_F(TopLevelPagesTest, LocalToDesignIsOfferedAndTheListsEditableOnlyWhenTheDefaultSchemeAllowsIt) {
+  struct Case {
+    int defaultFlag;
+    Texts schemes;
+    bool editable;
+  };
+  for (const Case& c : {Case{1, {"Default", "Fast", "Local to design"}, true}, Case{0, {"Default", "Fast"}, false}}) {
+    libstore::TheManager().libraries[kLibrary].schemes = {{"(Default)", c.defaultFlag}, {"Fast", 0}};
+    win32::ScriptedDriver user;
+    user.Then([&](HWND modal) {
+      ASSERT_TRUE(Select(modal, "Main"));
+      EXPECT_EQ(ComboItems(modal, IDC_SEARCH_PATH_SCHEME), c.schemes);
+      EXPECT_EQ(ComboSelection(modal, IDC_SEARCH_PATH_SCHEME), "Default");
+      EXPECT_EQ(ListItems(modal, IDC_SYMBOL_PARTITIONS), (Texts{"std", "analog", "digital"}));
+      for (int list : {IDC_SYMBOL_PARTITIONS, IDC_PDB_SEARCH_PATH}) {
+        EXPECT_EQ(Enabled(modal, list), c.editable) << c.defaultFlag;
+        EXPECT_EQ(lbe::PressButton(List(modal, list), LBE_ID_NEW), c.editable) << c.defaultFlag;
+      }
+      Press(modal, kCancel);
+    });
+    installation_.Run(user);
+  }
+}
+
+TEST_F(TopLevelPagesTest, LocalToDesignChosenAgainShowsTheListsItShowedWhenItWasLeft) {
+  struct Case {
+    Texts projectSymbols;
+    Texts projectPdb;
+    std::vector<Step> edits;
+    Texts symbols;
+    Texts pdb;
+  };
+  const Case cases[] = {
+      {{"std"},
+       {"central\\pdb\\one"},
+       {ChooseNewEntry(IDC_SYMBOL_PARTITIONS, "digital")},
+       {"digital", "std"},
+       {"central\\pdb\\one"}},
+      // Nothing of its own and no project-local scheme in the library: all
+      // the library's partitions.
+      {{}, {}, {}, {"std", "analog", "digital"}, {"central\\pdb\\one", "central\\pdb\\two"}},
+  };
+  for (const Case& c : cases) {
+    kvproject::ProjectData::TopLevel& main = project_.topLevels["Main"];
+    main.searchPathScheme = "{Local to Project}";
+    main.symbolPartitions = c.projectSymbols;
+    main.pdbSearchPath = c.projectPdb;
+    win32::ScriptedDriver user;
+    Texts symbols;
+    Texts pdb;
+    user.Then([](HWND modal) { ASSERT_TRUE(Select(modal, "Main")); });
+    for (const Step& edit : c.edits) user.Then(edit);
+    user.Then([&](HWND modal) {
+      ASSERT_TRUE(win32::ui::ChooseComboItem(Control(modal, IDC_SEARCH_PATH_SCHEME), "Default"));
+      ASSERT_TRUE(win32::ui::ChooseComboItem(Control(modal, IDC_SEARCH_PATH_SCHEME), "Local to design"));
+      symbols = ListItems(modal, IDC_SYMBOL_PARTITIONS);
+      pdb = ListItems(modal, IDC_PDB_SEARCH_PATH);
+      Press(modal, kCancel);
+    });
+    installation_.Run(user);
+    EXPECT_EQ(symbols, c.symbols);
+    EXPECT_EQ(pdb, c.pdb);
+  }
+}
+
+TEST_F(TopLevelPagesTest, TheConflictSideShowsFrontOrBackEndAndAnyOtherTextShowsNeitherAndStoresBackEnd) {
+  struct Case {
+    std::string stored;
+    bool frontEnd;
+    bool backEnd;
+    std::string storedAfter;
+  };
+  for (const Case& c : {Case{"", true, false, "FE"}, Case{"FE", true, false, "FE"}, Case{"BE", false, true, "BE"},
+                        Case{"fe", false, false, "BE"}, Case{"Both", false, false, "BE"}}) {
+    project_.topLevels["Main"].conflictResolution = c.stored;
+    win32::ScriptedDriver user;
+    user.Then([&](HWND modal) {
+      ASSERT_TRUE(Select(modal, "Main"));
+      EXPECT_EQ(Checked(modal, IDC_FRONT_END_WINS), c.frontEnd) << "'" << c.stored << "'";
+      EXPECT_EQ(Checked(modal, IDC_BACK_END_WINS), c.backEnd) << "'" << c.stored << "'";
+      Press(modal, kOk);
+    });
+    installation_.Run(user);
+    EXPECT_EQ(project_.topLevels["Main"].conflictResolution, c.storedAfter) << "'" << c.stored << "'";
+  }
 }
 
 TEST_F(TopLevelPagesTest, TheListsFlagRisesOnlyForAStoredChangeLetterCaseIncluded) {

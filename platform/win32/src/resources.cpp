@@ -7,9 +7,8 @@
 #include <cstdio>
 #include <initializer_list>
 #include <map>
-#include <memory>
-#include <optional>
 #include <mutex>
+#include <optional>
 #include <shared_mutex>
 #include <string>
 #include <utility>
@@ -133,21 +132,18 @@ struct ScriptPlace {
   auto operator<=>(const ScriptPlace&) const = default;
 };
 
-std::optional<std::pair<ScriptPlace, FileIdentity>> PlaceOfScript(const char* text) {
-  Dl_info info;
+std::optional<FileIdentity> IdentityOf(const char* path) {
   struct stat status;
-  if (dladdr(text, &info) == 0 || info.dli_fname == nullptr || stat(info.dli_fname, &status) != 0) {
-    return std::nullopt;
-  }
-  return std::pair{ScriptPlace{info.dli_fname, text - static_cast<const char*>(info.dli_fbase)},
-                   FileIdentity{status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec,
-                                status.st_mtim.tv_nsec}};
+  if (stat(path, &status) != 0) return std::nullopt;
+  return FileIdentity{status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
 }
 
 // The scripts parsed before, by their place in their module's file, with the
 // identity the file had then: a plug-in loaded again (every settings dialog
 // loads and frees its plug-ins) is not parsed again while its file stays the
-// same, and a changed file is. Never destroyed, like the registry.
+// same, and a changed file is. A module's scripts register together while it
+// loads, so its file is looked at once for all of them, and forgotten when
+// it unloads. Never destroyed, like the registry.
 class ParsedScripts {
  public:
   static ParsedScripts& instance() {
@@ -156,27 +152,44 @@ class ParsedScripts {
   }
 
   ResourceSet resourcesOf(const std::string& name, const char* text, const detail::EmbeddedFiles& embedded) {
-    const auto place = PlaceOfScript(text);
-    if (!place) return detail::ParseResourceScript(text, name, embedded);
-    const auto& [key, identity] = *place;
+    Dl_info info;
+    if (dladdr(text, &info) == 0 || info.dli_fname == nullptr) return detail::ParseResourceScript(text, name, embedded);
+    const std::optional<FileIdentity> identity = identityOfLoaded(static_cast<HINSTANCE>(info.dli_fbase), info.dli_fname);
+    if (!identity) return detail::ParseResourceScript(text, name, embedded);
+    const ScriptPlace place{info.dli_fname, text - static_cast<const char*>(info.dli_fbase)};
     {
       std::lock_guard lock(mutex_);
-      const auto found = parsed_.find(key);
-      if (found != parsed_.end() && found->second.identity == identity) return found->second.resources;
+      const auto found = parsed_.find(place);
+      if (found != parsed_.end() && found->second.identity == *identity) return found->second.resources;
     }
     ResourceSet resources = detail::ParseResourceScript(text, name, embedded);
     std::lock_guard lock(mutex_);
-    parsed_.insert_or_assign(key, Parsed{identity, resources});
+    parsed_.insert_or_assign(place, Parsed{*identity, resources});
     return resources;
   }
 
+  void forgetLoaded(HINSTANCE module) {
+    std::lock_guard lock(mutex_);
+    loadedFiles_.erase(module);
+  }
+
  private:
+  // The identity of the file the module was loaded from, looked at on its
+  // first script.
+  std::optional<FileIdentity> identityOfLoaded(HINSTANCE module, const char* path) {
+    std::lock_guard lock(mutex_);
+    auto loaded = loadedFiles_.find(module);
+    if (loaded == loadedFiles_.end()) loaded = loadedFiles_.emplace(module, IdentityOf(path)).first;
+    return loaded->second;
+  }
+
   struct Parsed {
     FileIdentity identity;
     ResourceSet resources;
   };
   std::mutex mutex_;
   std::map<ScriptPlace, Parsed> parsed_;
+  std::map<HINSTANCE, std::optional<FileIdentity>> loadedFiles_;  // by the loaded module
 };
 
 template <typename T>
@@ -233,7 +246,10 @@ void RegisterResourceScript(const void* addressInModule, const char* scriptName,
 }
 
 void UnregisterResourceScripts(const void* addressInModule) {
-  if (const HINSTANCE module = ModuleOf(addressInModule)) ResourceRegistry::instance().remove(module);
+  if (const HINSTANCE module = ModuleOf(addressInModule)) {
+    ResourceRegistry::instance().remove(module);
+    ParsedScripts::instance().forgetLoaded(module);
+  }
 }
 
 const DialogTemplate* FindDialogTemplate(HINSTANCE module, UINT id, LANGID language) {

@@ -140,9 +140,10 @@ template <class Installation>
   installation.Run();
 }
 
-// The time until the first page is shown; the call goes on to cancel.
+// The time until the first page is shown; the call goes on to cancel. In a
+// function of its own, for instruction counts (callgrind --toggle-collect).
 template <class Installation>
-void TimeFirstPage(benchmark::State& state, Installation& installation) {
+[[gnu::noinline]] void TimeFirstPage(benchmark::State& state, Installation& installation) {
   // Once outside the timing, so that the first timed call finds what every
   // later one finds (the store saved once since its load).
   ShowAndCancel(installation);

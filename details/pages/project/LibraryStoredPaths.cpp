@@ -36,7 +36,9 @@ std::string GetDirectoryPart(const std::string& path) {
 std::string MakeRelativePath(const std::string& path, const std::string& directory) {
   if (directory.empty() || path.compare(0, directory.size(), directory) != 0) return path;
   if (path.size() > directory.size() && path[directory.size()] != '\\' && path[directory.size()] != '/') return path;
-  return "." + path.substr(directory.size());
+  // Appended rather than "." + substr: GCC 12 at -O3 sees a false overlap
+  // in the concatenation (-Werror=restrict).
+  return std::string(".").append(path, directory.size());
 }
 
 std::string ResolvePathName(const std::string& path) {

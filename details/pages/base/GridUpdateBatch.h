@@ -1,8 +1,7 @@
 #pragma once
 // Fills a grid in one batch: while it lives the grid's update is locked, so
-// the cells set draw nothing; when it ends the grid paints once, at once, as
-// it did after its last cell before. A batch inside another leaves the paint
-// to the outer one.
+// the cells set draw nothing; when it ends the grid paints once, at once. A
+// batch inside another leaves the paint to the outer one.
 #include <objectivegrid/GXGridCore.h>
 
 namespace kvsettings {

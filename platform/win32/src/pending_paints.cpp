@@ -2,8 +2,9 @@
 
 #include <win32/styles.h>
 
-#include <algorithm>
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include "thread_queue.h"
 

@@ -7,6 +7,7 @@
 #include "zlfmtprog.h"
 
 #include <stdint.h>
+#include <stdio.h>
 #include <string.h>
 
 #include "zllib/zlexit.h"
@@ -50,27 +51,44 @@ static int flagsOf(const char *text)
     return flags;
 }
 
-/* The conversion for the runtime: each flag once, no width (the engine
- * pads) and the precision always as an argument (-1: none). */
-static size_t addRuntimeFormat(Builder *b, int flags, const char *letters, int isPointer)
+/* Whether the runtime can take the conversion's width and precision as
+ * written in its text. */
+static int hasFixedLayout(const zlFmtStep *step)
+{
+    int precisionCap = step->argClass == ZL_FMT_DOUBLE ? ZL_FMT_REAL_PRECISION_CAP : ZL_FMT_INTEGER_PRECISION_CAP;
+    return step->amountBits == 0 && step->width <= ZL_FMT_WIDTH_CAP && step->precision <= precisionCap;
+}
+
+/* The conversion for the runtime: each flag once, then the width and the
+ * precision written in (none given: left out), or both taken as arguments
+ * (width 0: none, precision -1: none). */
+static size_t addRuntimeFormat(Builder *b, const zlFmtStep *step, const char *letters)
 {
     static const struct {
         int flag;
         char character;
     } flagCharacters[] = {{ZL_STEP_LEFT, '-'}, {ZL_STEP_ZERO, '0'}, {ZL_STEP_PLUS, '+'},
                           {ZL_STEP_SPACE, ' '}, {ZL_STEP_ALTERNATE, '#'}};
-    char text[16];
+    char text[32];
     size_t length = 0;
+    int flags = step->flags;
     text[length++] = '%';
-    if (isPointer) {
+    if (step->argClass == ZL_FMT_POINTER) {
         flags |= ZL_STEP_ALTERNATE;
         letters = "lx";
     }
     for (size_t i = 0; i < sizeof flagCharacters / sizeof flagCharacters[0]; ++i)
         if (flags & flagCharacters[i].flag)
             text[length++] = flagCharacters[i].character;
-    text[length++] = '.';
-    text[length++] = '*';
+    if (!step->fixedLayout) {
+        memcpy(text + length, "*.*", 3);
+        length += 3;
+    } else {
+        if (step->width > 0)
+            length += (size_t)snprintf(text + length, sizeof text - length, "%d", step->width);
+        if (step->precision >= 0)
+            length += (size_t)snprintf(text + length, sizeof text - length, ".%d", step->precision);
+    }
     for (; *letters != '\0' && length < sizeof text; ++letters) /* at most two letters */
         text[length++] = *letters;
     return addText(b, text, length);
@@ -85,7 +103,7 @@ static int recordPiece(const zlFmtPiece *piece, void *arg)
         b->textAt = zlMemRealloc(b->textAt, (size_t)b->capacity * sizeof *b->textAt, TAG);
     }
     zlFmtStep *step = &b->steps[b->count];
-    *step = (zlFmtStep){zlFmtKind(piece), 0, 0, -1, -1, -1, 0, '\0', NULL, 0};
+    *step = (zlFmtStep){zlFmtKind(piece), 0, 0, -1, -1, -1, 0, '\0', 0, NULL, 0};
     size_t textAt = 0;
     if (step->kind == ZL_FMT_LITERAL) {
         const char *text = zlFmtText(piece);
@@ -101,7 +119,8 @@ static int recordPiece(const zlFmtPiece *piece, void *arg)
         step->precision = piece->precision;
         step->flags = flagsOf(zlFmtFlags(piece));
         step->letter = letters[strlen(letters) - 1];
-        textAt = addRuntimeFormat(b, step->flags, letters, step->argClass == ZL_FMT_POINTER);
+        step->fixedLayout = hasFixedLayout(step);
+        textAt = addRuntimeFormat(b, step, letters);
     }
     b->textAt[b->count++] = textAt;
     return 1;

@@ -6,6 +6,13 @@
 
 #include <stddef.h>
 
+/* Widths and precisions up to these the runtime is given as they are;
+ * past them the engine pads and fills with zeros itself, so no conversion
+ * needs memory in proportion to either. No integer has more digits than
+ * the integer cap, and a double's exact decimal expansion ends within the
+ * real cap. */
+enum { ZL_FMT_WIDTH_CAP = 256, ZL_FMT_INTEGER_PRECISION_CAP = 64, ZL_FMT_REAL_PRECISION_CAP = 1100 };
+
 /* Flag characters of a conversion. */
 enum {
     ZL_STEP_LEFT = 1,      /* - */
@@ -24,9 +31,13 @@ typedef struct zlFmtStep {
     int precision;
     int flags;      /* ZL_STEP_* */
     char letter;    /* the conversion letter */
-    /* A literal's text, or a numeric conversion rebuilt for the runtime
-     * without its width: "%", the flags, ".*" and the letters ("#lx" for
-     * a pointer). */
+    /* A numeric conversion's text takes the value alone: its width and
+     * precision are written in it as the format gives them. */
+    int fixedLayout;
+    /* A literal's text, or a numeric conversion rebuilt for the runtime:
+     * "%", the flags, the width and precision (written in, or "*.*" when
+     * they are arguments or past the caps) and the letters ("#lx" for a
+     * pointer). */
     const char *text;
     int length;
 } zlFmtStep;

@@ -7,9 +7,11 @@
  * each argument's class and fetches the arguments in number order into
  * tables, the second prints from the tables.
  *
- * Widths are padded here and precisions past what a value can show are
- * filled here, so the memory a conversion needs does not grow with either,
- * and the count of what the whole result produces is 64-bit. */
+ * The runtime renders a number with its width and precision straight into
+ * the output. Widths past the width cap are padded here and precisions past
+ * what a value can show are filled here, so the memory a conversion needs
+ * does not grow with either, and the count of what the whole result
+ * produces is 64-bit. */
 #include "zllib/zlsprintf.h"
 
 #include <limits.h>
@@ -28,10 +30,9 @@
 enum {
     MSG_BAD_FORMAT = 1600,
     STATIC_START = 512,
-    /* Precisions past these show only zeros: no integer has more digits,
-     * and a double's exact decimal expansion ends within 1074 places. */
-    INTEGER_PRECISION_CAP = 64,
-    REAL_PRECISION_CAP = 1100,
+    /* Precisions past the caps (zlfmtprog.h) show only zeros. */
+    INTEGER_PRECISION_CAP = ZL_FMT_INTEGER_PRECISION_CAP,
+    REAL_PRECISION_CAP = ZL_FMT_REAL_PRECISION_CAP,
     RENDER_SIZE = 1536
 };
 
@@ -242,6 +243,38 @@ static int cappedPrecision(int precision, int cap, long long *zeros)
     return precision > cap ? cap : precision;
 }
 
+/* What is left of the output for the runtime to render into, terminator
+ * included; nothing once the output is full, when the runtime only
+ * counts. */
+static char *outputLeft(const zlSprintfState *s, size_t *room)
+{
+    *room = s->overflow ? 0 : (size_t)(s->limit - s->count) + 1;
+    return s->overflow ? NULL : s->buffer + s->count;
+}
+
+/* A number the runtime rendered straight into the output. */
+static void countRendered(zlSprintfState *s, int length)
+{
+    if (length > 0)
+        s->count += length;
+    if (s->count > s->limit)
+        s->overflow = 1;
+}
+
+/* Whether the runtime lays the number out whole: the text's layout, or
+ * amounts from the arguments within the caps. */
+static int laidOutByRuntime(const zlFmtStep *step, Field field, int precisionCap)
+{
+    return step->fixedLayout || (field.width <= ZL_FMT_WIDTH_CAP && field.precision <= precisionCap);
+}
+
+/* A number by the runtime: the value alone for a text with its layout
+ * written in, else the width and precision first. */
+#define RENDER(out, size, step, field, value)                                                                  \
+    ((step)->fixedLayout ? snprintf(out, size, (step)->text, value)                                           \
+                         : snprintf(out, size, (step)->text, (field).width < 0 ? 0 : (field).width,           \
+                                    (field).precision, value))
+
 static void printInt64(zlSprintfState *s, const zlFmtStep *step, Field field, int64_t value)
 {
     int flags = (step->flags & ZL_STEP_PLUS) ? ZL_CVT_PLUS : (step->flags & ZL_STEP_SPACE) ? ZL_CVT_SPACE : 0;
@@ -278,10 +311,16 @@ static void printInt64(zlSprintfState *s, const zlFmtStep *step, Field field, in
 
 static void printReal(zlSprintfState *s, const zlFmtStep *step, Field field, double value)
 {
+    if (laidOutByRuntime(step, field, REAL_PRECISION_CAP)) {
+        size_t room;
+        char *output = outputLeft(s, &room);
+        countRendered(s, RENDER(output, room, step, field, value));
+        return;
+    }
     char text[RENDER_SIZE];
     Number n = {text, 0, 0, 0, 0, 0};
-    int precision = cappedPrecision(field.precision, REAL_PRECISION_CAP, &n.zeros);
-    n.length = snprintf(text, sizeof text, step->text, precision, value);
+    Field capped = {0, cappedPrecision(field.precision, REAL_PRECISION_CAP, &n.zeros)};
+    n.length = RENDER(text, sizeof text, step, capped, value);
     if (n.length < 0 || n.length >= RENDER_SIZE)
         n.length = n.length < 0 ? 0 : RENDER_SIZE - 1;
     int finite = isfinite(value);
@@ -296,26 +335,33 @@ static void printReal(zlSprintfState *s, const zlFmtStep *step, Field field, dou
     emitNumber(s, step, field, n);
 }
 
-/* int, short, long and pointer through the runtime's formatter. */
-static void printInteger(zlSprintfState *s, const zlFmtStep *step, Field field, Value value)
+/* int, short, long and pointer by the runtime's formatter. */
+static int renderInteger(char *text, size_t size, const zlFmtStep *step, Field field, Value value)
 {
-    char text[RENDER_SIZE];
-    Number n = {text, 0, 0, 0, 0, 0};
-    int precision = cappedPrecision(field.precision, INTEGER_PRECISION_CAP, &n.zeros);
     switch (step->argClass) {
     case ZL_FMT_LONG:
-        n.length = snprintf(text, sizeof text, step->text, precision, (long)value.integer);
-        break;
+        return RENDER(text, size, step, field, (long)value.integer);
     case ZL_FMT_SHORT:
-        n.length = snprintf(text, sizeof text, step->text, precision, (int)(short)value.integer);
-        break;
+        return RENDER(text, size, step, field, (int)(short)value.integer);
     case ZL_FMT_POINTER:
-        n.length = snprintf(text, sizeof text, step->text, precision, (unsigned long)(uintptr_t)value.pointer);
-        break;
+        return RENDER(text, size, step, field, (unsigned long)(uintptr_t)value.pointer);
     default:
-        n.length = snprintf(text, sizeof text, step->text, precision, (int)value.integer);
-        break;
+        return RENDER(text, size, step, field, (int)value.integer);
     }
+}
+
+static void printInteger(zlSprintfState *s, const zlFmtStep *step, Field field, Value value)
+{
+    if (laidOutByRuntime(step, field, INTEGER_PRECISION_CAP)) {
+        size_t room;
+        char *output = outputLeft(s, &room);
+        countRendered(s, renderInteger(output, room, step, field, value));
+        return;
+    }
+    char text[RENDER_SIZE];
+    Number n = {text, 0, 0, 0, 0, 0};
+    Field capped = {0, cappedPrecision(field.precision, INTEGER_PRECISION_CAP, &n.zeros)};
+    n.length = renderInteger(text, sizeof text, step, capped, value);
     if (n.length < 0)
         n.length = 0;
     n.head = n.zerosAt = headOf(text, isHexLetter(step->letter));

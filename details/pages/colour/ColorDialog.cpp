@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 
+#include "pages/base/GridUpdateBatch.h"
 #include "pages/colour/ColorSchemeReader.h"
 #include "pages/colour/ColourFileMessage.h"
 #include "pages/colour/ColorSchemeWriter.h"
@@ -86,6 +87,7 @@ void CColorDialog::DoDataExchange(CDataExchange* dx) {
 
 BOOL CColorDialog::OnInitDialog() {
   grid_.SubclassDlgItem(IDC_COLORS_GRID, this);
+  CGridUpdateBatch batch(grid_);
   grid_.Initialize();
   CEditorPage::OnInitDialog();
   return TRUE;
@@ -135,6 +137,7 @@ void CColorDialog::OnSchemeSelected() {
   int selected = schemeCombo_.GetCurSel();
   if (selected < 0) return;
   current_ = selected;
+  CGridUpdateBatch batch(grid_);
   const ColorScheme& scheme = schemes_[static_cast<std::size_t>(selected)];
   for (int entry = 0; entry < kPaletteSize; ++entry) {
     grid_.SetScreenColor(entry, scheme.screenColors[static_cast<std::size_t>(entry)]);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "pages/base/GridUpdateBatch.h"
 #include "pages/colour/ColorDialog.h"
 
 namespace kvsettings {
@@ -67,6 +68,7 @@ void CColorsGrid::SetPrinterColor(int entry, COLORREF color) {
 }
 
 void CColorsGrid::ShowColorSet(int screen) {
+  CGridUpdateBatch batch(*this);
   for (int entry = 0; entry < kEntries; ++entry) ShowEntry(entry, screen != 0);
 }
 

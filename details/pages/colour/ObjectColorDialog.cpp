@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "pages/base/GridUpdateBatch.h"
 #include "pages/colour/ColorSchemaFile.h"
 #include "pages/colour/ColorText.h"
 #include "pages/colour/ColourFileMessage.h"
@@ -125,6 +126,7 @@ void CObjectColorDialog::DoDataExchange(CDataExchange* dx) {
 
 BOOL CObjectColorDialog::OnInitDialog() {
   schematicGrid_->SubclassDlgItem(IDC_SCHEMATIC_GRID, this);
+  CGridUpdateBatch schematicBatch(*schematicGrid_);
   schematicGrid_->SetConfiguration(store_);
   schematicGrid_->Initialize();
   for (const SchematicRow& row : kSchematicRows) {
@@ -132,6 +134,7 @@ BOOL CObjectColorDialog::OnInitDialog() {
     ((*schematicGrid_).*row.add)(row.label, row.key, c[0], c[1], c[2], c[3], c[4], c[5]);
   }
   ictGrid_->SubclassDlgItem(IDC_ICT_GRID, this);
+  CGridUpdateBatch ictBatch(*ictGrid_);
   ictGrid_->SetConfiguration(store_);
   ictGrid_->Initialize();
   for (const IctRow& row : kIctRows) ictGrid_->AddIctObjectRow(row.label, row.key, static_cast<int>(row.color), 0);
@@ -200,6 +203,8 @@ void CObjectColorDialog::OnLoadScheme() {
   if (dialog.DoModal() != IDOK) return;
   CColorSchemaFile schema;
   if (schema.Load(static_cast<LPCSTR>(dialog.GetPathName()))) {
+    CGridUpdateBatch schematicBatch(*schematicGrid_);
+    CGridUpdateBatch ictBatch(*ictGrid_);
     auto fill = [&](const char* category, bool mapNames) {
       return [&schema, category, mapNames](CMappingRow& row) {
         std::string name = row.GetLabel();

@@ -2,6 +2,7 @@
 
 #include <objectivegrid/grid.h>
 
+#include "pages/base/GridUpdateBatch.h"
 #include "pages/editor/FontMappingsField.h"
 #include "pages/base/PositiveNumberField.h"
 #include "resource.h"
@@ -41,6 +42,7 @@ void CFontDialog::DoDataExchange(CDataExchange* dx) {
 
 BOOL CFontDialog::OnInitDialog() {
   grid_.SubclassDlgItem(IDC_FONTS_GRID, this);
+  CGridUpdateBatch batch(grid_);
   grid_.Initialize();
   grid_.SetOwnerPage(this);
   CEditorPage::OnInitDialog();

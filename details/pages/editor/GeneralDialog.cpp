@@ -2,6 +2,7 @@
 
 #include <kvn/ConfigValues.h>
 
+#include "pages/base/GridUpdateBatch.h"
 #include "pages/editor/AdvancedOptions.h"
 #include "pages/editor/GeneralRowUnitValueEdit.h"
 #include "resource.h"
@@ -20,6 +21,7 @@ void CGeneralDialog::SetAppConfiguration(Kvn::iAppConfiguration* store) {
 
 BOOL CGeneralDialog::OnInitDialog() {
   grid_.SubclassDlgItem(IDC_ADVANCED_GRID, this);
+  CGridUpdateBatch batch(grid_);
   grid_.Initialize();
   CEditorPage::OnInitDialog();
   return TRUE;
@@ -28,6 +30,7 @@ BOOL CGeneralDialog::OnInitDialog() {
 bool CGeneralDialog::OnPageShow() {
   if (!store_) return true;
   Kvn::Metrics::Unit unit = GetConfigUnit(*store_);
+  CGridUpdateBatch batch(grid_);
   for (const auto& row : grid_.Rows()) {
     if (auto* length = dynamic_cast<CGeneralRowUnitValueEdit*>(row.get())) length->ChangeUnit(unit);
   }

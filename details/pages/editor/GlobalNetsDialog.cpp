@@ -1,5 +1,6 @@
 #include "pages/editor/GlobalNetsDialog.h"
 
+#include "pages/base/GridUpdateBatch.h"
 #include "resource.h"
 
 namespace kvsettings {
@@ -13,6 +14,7 @@ CGlobalNetsDialog::CGlobalNetsDialog(CWnd* parent) : CPropDialogTemplate(IDD_GLO
 
 BOOL CGlobalNetsDialog::OnInitDialog() {
   grid_.SubclassDlgItem(IDC_GLOBAL_NETS_GRID, this);
+  CGridUpdateBatch batch(grid_);
   grid_.Initialize();
   CPropDialogTemplate::OnInitDialog();
   return TRUE;

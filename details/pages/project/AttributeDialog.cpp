@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "pages/base/GridUpdateBatch.h"
 #include "pages/project/NewAttributeDialog.h"
 #include "resource.h"
 
@@ -33,6 +34,7 @@ void CAttributeDialog::GetValues(Values& values) const {
 
 BOOL CAttributeDialog::OnInitDialog() {
   grid_.SubclassDlgItem(IDC_BORDER_ATTRIBUTES_GRID, this);
+  CGridUpdateBatch batch(grid_);
   grid_.Initialize();
   CDialog::OnInitDialog();
   FillGrid();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "pages/base/GridUpdateBatch.h"
 #include "pages/base/PageControls.h"
 #include "pages/project/AttributeDialog.h"
 #include "pages/project/CustomBorderDialog.h"
@@ -95,6 +96,7 @@ void CBordersDialog::DoDataExchange(CDataExchange* dx) {
 
 BOOL CBordersDialog::OnInitDialog() {
   grid_.SubclassDlgItem(IDC_BORDERS_GRID, this);
+  CGridUpdateBatch batch(grid_);
   grid_.Initialize();
   CEditorPage::OnInitDialog();
   deleteCustom_.EnableWindow(FALSE);

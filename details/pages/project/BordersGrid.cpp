@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "pages/base/GridUpdateBatch.h"
 #include "pages/project/BorderSymbolsFeeder.h"
 #include "pages/project/BordersDialog.h"
 #include "pages/project/ListGridLayout.h"
@@ -73,6 +74,7 @@ void CBordersGrid::ApplyLayout(ROWCOL lastRow) {
 void CBordersGrid::AddSheetRow(const std::string& label, const std::string& sheetId, const Sheets& sheets) {
   BorderSheetRow& row = rows_.Append(std::make_unique<BorderSheetRow>(
       BorderSheetRow{rows_.NextRow(), sheetId, this, context_, label}));
+  CGridUpdateBatch batch(*this);
   SetRowCount(row.number);
   ApplyLayout(row.number);
   CReadOnlyUnlock unlocked(*this);

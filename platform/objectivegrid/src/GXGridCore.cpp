@@ -20,11 +20,21 @@ void CGXGridCore::OnInitialUpdate() {
   standardStyle_.SetHorizontalAlignment(DT_LEFT).SetValueType(0);
 }
 
-void CGXGridCore::Refresh(UINT flags) {
+BOOL CGXGridCore::LockUpdate(BOOL lock) {
+  const BOOL wasLocked = lockUpdate_;
+  lockUpdate_ = lock;
+  return wasLocked;
+}
+
+void CGXGridCore::Redraw(UINT flags) {
   CWnd* wnd = GridWnd();
-  if (!wnd || !wnd->m_hWnd || !flags) return;
+  if (!wnd || !wnd->m_hWnd) return;
   wnd->Invalidate(FALSE);
   if (flags & GX_UPDATENOW) wnd->UpdateWindow();
+}
+
+void CGXGridCore::Refresh(UINT flags) {
+  if (flags && !lockUpdate_) Redraw(flags);
 }
 
 BOOL CGXGridCore::SetRowCount(ROWCOL count, UINT flags) {

@@ -4,7 +4,7 @@ namespace Qadex {
 
 Result CDBPI::AttachSubClient(const String& designPath, const String& clientName) {
   qadex::Database& database = qadex::TheDatabase();
-  database.calls.push_back("attach " + designPath.str() + " " + clientName.str());
+  database.Record("attach " + designPath.str() + " " + clientName.str());
   auto design = database.designs.find(designPath.str());
   if (design == database.designs.end()) return Result::Failure("No design at " + designPath.str());
   if (design->second.refuseAttach) return Result::Failure("The design refuses sub-clients");
@@ -15,7 +15,7 @@ Result CDBPI::AttachSubClient(const String& designPath, const String& clientName
 
 Result CDBPI::GetSnapshotByName(const String& name, ContainerT<const ISnapshot>& snapshot) {
   qadex::Database& database = qadex::TheDatabase();
-  database.calls.push_back("snapshot " + name.str());
+  database.Record("snapshot " + name.str());
   auto design = database.designs.find(design_);
   if (design_.empty() || design == database.designs.end()) return Result::Failure("Not attached");
   auto found = design->second.snapshots.find(name.str());
@@ -26,7 +26,7 @@ Result CDBPI::GetSnapshotByName(const String& name, ContainerT<const ISnapshot>&
 
 Result CDBPI::DetachSubClient() {
   qadex::Database& database = qadex::TheDatabase();
-  database.calls.push_back("detach " + design_);
+  database.Record("detach " + design_);
   if (design_.empty()) return Result::Failure("Not attached");
   design_.clear();
   --database.attached;

@@ -2,13 +2,16 @@
 #include <win32/resources.h>
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <initializer_list>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <shared_mutex>
 #include <string>
+#include <utility>
 
 #include "resource_script.h"
 
@@ -110,6 +113,85 @@ class ResourceRegistry {
   std::map<HINSTANCE, ResourceSet> modules_;
 };
 
+// What a module's file is on disk: a file changed or put in its place
+// differs in one of these.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  long long modifiedSeconds = 0;
+  long modifiedNanoseconds = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+// A script embedded in a module: the module's file, and where the script's
+// text lies in it (scripts in two languages may share a name).
+struct ScriptPlace {
+  std::string moduleFile;
+  std::ptrdiff_t offset = 0;
+  auto operator<=>(const ScriptPlace&) const = default;
+};
+
+std::optional<FileIdentity> IdentityOf(const char* path) {
+  struct stat status;
+  if (stat(path, &status) != 0) return std::nullopt;
+  return FileIdentity{status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+}
+
+// The scripts parsed before, by their place in their module's file, with the
+// identity the file had then: a plug-in loaded again (every settings dialog
+// loads and frees its plug-ins) is not parsed again while its file stays the
+// same, and a changed file is. A module's scripts register together while it
+// loads, so its file is looked at once for all of them, and forgotten when
+// it unloads. Never destroyed, like the registry.
+class ParsedScripts {
+ public:
+  static ParsedScripts& instance() {
+    static auto* parsed = new ParsedScripts;
+    return *parsed;
+  }
+
+  ResourceSet resourcesOf(const std::string& name, const char* text, const detail::EmbeddedFiles& embedded) {
+    Dl_info info;
+    if (dladdr(text, &info) == 0 || info.dli_fname == nullptr) return detail::ParseResourceScript(text, name, embedded);
+    const std::optional<FileIdentity> identity = identityOfLoaded(static_cast<HINSTANCE>(info.dli_fbase), info.dli_fname);
+    if (!identity) return detail::ParseResourceScript(text, name, embedded);
+    const ScriptPlace place{info.dli_fname, text - static_cast<const char*>(info.dli_fbase)};
+    {
+      std::lock_guard lock(mutex_);
+      const auto found = parsed_.find(place);
+      if (found != parsed_.end() && found->second.identity == *identity) return found->second.resources;
+    }
+    ResourceSet resources = detail::ParseResourceScript(text, name, embedded);
+    std::lock_guard lock(mutex_);
+    parsed_.insert_or_assign(place, Parsed{*identity, resources});
+    return resources;
+  }
+
+  void forgetLoaded(HINSTANCE module) {
+    std::lock_guard lock(mutex_);
+    loadedFiles_.erase(module);
+  }
+
+ private:
+  // The identity of the file the module was loaded from, looked at on its
+  // first script.
+  std::optional<FileIdentity> identityOfLoaded(HINSTANCE module, const char* path) {
+    std::lock_guard lock(mutex_);
+    auto loaded = loadedFiles_.find(module);
+    if (loaded == loadedFiles_.end()) loaded = loadedFiles_.emplace(module, IdentityOf(path)).first;
+    return loaded->second;
+  }
+
+  struct Parsed {
+    FileIdentity identity;
+    ResourceSet resources;
+  };
+  std::mutex mutex_;
+  std::map<ScriptPlace, Parsed> parsed_;
+  std::map<HINSTANCE, std::optional<FileIdentity>> loadedFiles_;  // by the loaded module
+};
+
 template <typename T>
 const T* FindExact(HINSTANCE module, Table<T> table, UINT id, LANGID language) {
   return ResourceRegistry::instance().find(module, table, {id, language});
@@ -156,14 +238,18 @@ void RegisterResourceScript(const void* addressInModule, const char* scriptName,
       if (files[i].name != nullptr && files[i].data != nullptr)
         embedded.emplace(files[i].name, std::string_view(reinterpret_cast<const char*>(files[i].data), files[i].size));
     }
-    ResourceRegistry::instance().add(module, detail::ParseResourceScript(text, name, embedded));
+    ResourceRegistry::instance().add(module,
+                                     ParsedScripts::instance().resourcesOf(name, text, embedded));
   } catch (const ResourceScriptError& error) {
     std::fprintf(stderr, "resource script %s ignored: %s\n", name.c_str(), error.what());
   }
 }
 
 void UnregisterResourceScripts(const void* addressInModule) {
-  if (const HINSTANCE module = ModuleOf(addressInModule)) ResourceRegistry::instance().remove(module);
+  if (const HINSTANCE module = ModuleOf(addressInModule)) {
+    ResourceRegistry::instance().remove(module);
+    ParsedScripts::instance().forgetLoaded(module);
+  }
 }
 
 const DialogTemplate* FindDialogTemplate(HINSTANCE module, UINT id, LANGID language) {

@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace win32 {
@@ -29,6 +30,7 @@ struct ThreadQueue {
   std::deque<MSG> posted;
   std::deque<SentCall*> sent;
   std::condition_variable wake;
+  std::set<HWND> pendingPaints;  // its windows that need painting, in creation order
 };
 
 // With the system mutex held.

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "pending_paints.h"
 #include "thread_queue.h"
 #include "window_table.h"
 
@@ -89,21 +90,16 @@ std::size_t WindowTable::Count() {
   return windows_.size();
 }
 
+HWND WindowTable::LastHandle() {
+  std::lock_guard lock(SystemMutex());
+  return reinterpret_cast<HWND>(nextHandle_);
+}
+
 std::vector<HWND> WindowTable::Handles() {
   std::lock_guard lock(SystemMutex());
   std::vector<HWND> handles;
   handles.reserve(windows_.size());
   for (const auto& [handle, record] : windows_) handles.push_back(handle);
-  std::sort(handles.begin(), handles.end());
-  return handles;
-}
-
-std::vector<HWND> WindowTable::HandlesOfThisThread() {
-  std::lock_guard lock(SystemMutex());
-  std::vector<HWND> handles;
-  for (const auto& [handle, record] : windows_) {
-    if (record->thread == std::this_thread::get_id()) handles.push_back(handle);
-  }
   std::sort(handles.begin(), handles.end());
   return handles;
 }
@@ -178,13 +174,6 @@ ScopedCreateHook::~ScopedCreateHook() {
   tlsCreateContext = previousContext_;
 }
 
-void PaintInvalidWindows() {
-  for (HWND hwnd : win32::WindowTable::Instance().HandlesOfThisThread()) {
-    WindowRecord* record = Record(hwnd);
-    if (record && record->needsPaint && IsWindowVisible(hwnd)) UpdateWindow(hwnd);
-  }
-}
-
 std::size_t LiveWindowCount() { return WindowTable::Instance().Count(); }
 
 void RegisterPlainClass(const char* className) {
@@ -225,8 +214,9 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   record->rect = RECT{x, y, x + width, y + height};
   record->parent = parent;
   record->instance = instance;
-  record->needsPaint = true;
+  WindowRecord& added = *record;
   HWND hwnd = win32::WindowTable::Instance().Add(std::move(record));
+  win32::MarkNeedsPaint(added);
   if (parent) (style & WS_CHILD ? Record(parent)->children : Record(parent)->owned).push_back(hwnd);
 
   if (tlsCreateHook) {
@@ -273,6 +263,7 @@ BOOL DestroyWindow(HWND hwnd) {
 
   if (tlsFocus == hwnd) tlsFocus = nullptr;
   if (tlsActive == hwnd) tlsActive = nullptr;
+  win32::ForgetPendingPaint(*Record(hwnd));
   if (WindowRecord* parent = Record(Record(hwnd)->parent)) {
     for (auto* siblings : {&parent->children, &parent->owned}) {
       siblings->erase(std::remove(siblings->begin(), siblings->end(), hwnd), siblings->end());
@@ -410,7 +401,7 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     // Every window keeps the font it is given, as the controls do.
     case WM_SETFONT:
       record->font = reinterpret_cast<HFONT>(wParam);
-      if (LOWORD(static_cast<DWORD_PTR>(lParam))) record->needsPaint = true;
+      if (LOWORD(static_cast<DWORD_PTR>(lParam))) win32::MarkNeedsPaint(*record);
       return 0;
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(record->font);
@@ -461,7 +452,10 @@ LONG_PTR SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value) {
     if (!record) return 0;
     LONG_PTR previous = GetWindowLongPtrA(hwnd, index);
     switch (index) {
-      case GWL_STYLE: record->style = static_cast<DWORD>(value); break;
+      case GWL_STYLE:
+        record->style = static_cast<DWORD>(value);
+        if (record->style & WS_VISIBLE) win32::RefileParkedPaints(*record);
+        break;
       case GWL_EXSTYLE: record->exStyle = static_cast<DWORD>(value); break;
       case GWLP_ID: record->id = static_cast<int>(value); break;
       case GWLP_USERDATA: record->userData = value; break;
@@ -537,7 +531,8 @@ BOOL ShowWindow(HWND hwnd, int command) {
     if (command == SW_RESTORE || command == SW_SHOWNORMAL) record->iconic = false;
     if (show) {
       record->style |= WS_VISIBLE;
-      record->needsPaint = true;
+      win32::MarkNeedsPaint(*record);
+      win32::RefileParkedPaints(*record);
     } else {
       record->style &= ~WS_VISIBLE;
     }
@@ -601,7 +596,7 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
   if (!record) return FALSE;
   record->rect = RECT{x, y, x + width, y + height};
   SendMessageA(hwnd, WM_SIZE, 0, static_cast<LPARAM>(MAKELONG(static_cast<WORD>(width), static_cast<WORD>(height))));
-  if (repaint) record->needsPaint = true;
+  if (repaint) win32::MarkNeedsPaint(*record);
   return TRUE;
 }
 
@@ -634,7 +629,7 @@ BOOL InvalidateRect(HWND hwnd, const RECT*, BOOL) {
   return win32::OnWindowThread(hwnd, [=]() -> BOOL {
     WindowRecord* record = Record(hwnd);
     if (!record) return FALSE;
-    record->needsPaint = true;
+    win32::MarkNeedsPaint(*record);
     return TRUE;
   });
 }

@@ -30,6 +30,11 @@ struct WindowRecord {
   HICON smallIcon = nullptr;
   HFONT font = nullptr;  // WM_SETFONT; not owned
   bool needsPaint = false;
+  // Where a window that needs painting is filed (pending_paints.h): its
+  // thread's pending paints, or parked on the hidden window that hides it.
+  HWND paintParkedAt = nullptr;
+  bool paintPending = false;
+  std::vector<HWND> parkedPaints;  // windows this hidden window hides, waiting for it to show
   bool iconic = false;
   bool destroying = false;
   std::unique_ptr<ControlState> controlState;
@@ -43,8 +48,8 @@ class WindowTable {
   WindowRecord* FindLocked(HWND hwnd);  // with the system mutex held
   void Remove(HWND hwnd);
   std::size_t Count();
+  HWND LastHandle();  // the newest window's handle (handles only grow)
   std::vector<HWND> Handles();  // in creation order
-  std::vector<HWND> HandlesOfThisThread();
 
  private:
   // Guarded by the system mutex (thread_queue.h), which the message queues share.

@@ -9,6 +9,7 @@ namespace {
 
 TEST(BorderSymbolsStoreTest, LoadsWhatWasSavedUnderAPathAndKeepsItsContentForAnUnknownOne) {
   kvproject::BorderSymbolsStore store;
+  store.RecordLoads();
   store.GetSheets()["22x17SHEET"] = "border_b";
   store.GetAttributes()["TITLE"] = "Demo";
   EXPECT_TRUE(store.Save("C:\\demo\\borders.bsy"));
@@ -35,11 +36,23 @@ TEST(SpecialComponentsStoreTest, IndexingAMissingKindInsertsAnEmptyListThatSaveK
 
 TEST(BusContentsStoreTest, ReloadsTheFileItIsPointedAt) {
   kvproject::BusContentsStore store;
+  store.RecordLoads();
   store.Files()["a.ini"] = {{"DATA", {"D0", "D1"}}};
   EXPECT_TRUE(store.Load("a.ini"));
   EXPECT_FALSE(store.Load("missing.ini"));
   EXPECT_EQ(store.GetBuses().at("DATA"), (std::vector<std::string>{"D0", "D1"}));
   EXPECT_EQ(store.Loads().back(), "missing.ini");
+}
+
+// A host keeps its stores over many dialog calls; unasked, they keep no log.
+TEST(StoreFilesTest, KeepNoLoadsUnlessAsked) {
+  kvproject::SpecialComponentsStore store;
+  store.Save("pins.ini");
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(store.Load("pins.ini"));
+  EXPECT_TRUE(store.Loads().empty());
+  store.RecordLoads();
+  EXPECT_TRUE(store.Load("pins.ini"));
+  EXPECT_EQ(store.Loads(), (std::vector<std::string>{"pins.ini"}));
 }
 
 TEST(SymbolAttributeReaderTest, AddsAKnownSymbolsAttributesAndRefusesAnUnknownOne) {

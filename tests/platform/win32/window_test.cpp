@@ -99,3 +99,65 @@ TEST(Window, UnknownClassesAndParentsAreRefused) {
   DestroyWindow(gone);
   EXPECT_EQ(MakeWindow("orphan", gone), nullptr);
 }
+
+namespace {
+
+std::vector<std::string> gPaints;
+
+LRESULT PaintRecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_PAINT) gPaints.push_back(win32::GetWindowTextString(hwnd));
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+HWND MakePaintedWindow(const char* name, HWND parent, DWORD style) {
+  EXPECT_TRUE(kvtest::RegisterTestWindowClass("PaintRecording", PaintRecordingProc));
+  return CreateWindowExA(0, "PaintRecording", name, style, 0, 0, 10, 10, parent, nullptr, nullptr, nullptr);
+}
+
+// A paint pass paints what is invalid and shows, in creation order; what is
+// invalid but hidden (itself or by a window it sits in) waits until it shows.
+TEST(Window, APaintPassPaintsInvalidShownWindowsAndKeepsHiddenOnesForWhenTheyShow) {
+  HWND top = MakePaintedWindow("top", nullptr, WS_VISIBLE);
+  HWND page = MakePaintedWindow("page", top, WS_CHILD);
+  HWND control = MakePaintedWindow("control", page, WS_CHILD | WS_VISIBLE);
+  HWND hidden = MakePaintedWindow("hidden", top, WS_CHILD);
+  gPaints.clear();
+  win32::PaintInvalidWindows();
+  EXPECT_EQ(gPaints, std::vector<std::string>{"top"});
+
+  gPaints.clear();
+  win32::PaintInvalidWindows();
+  InvalidateRect(control, nullptr, FALSE);
+  win32::PaintInvalidWindows();
+  EXPECT_TRUE(gPaints.empty()) << "nothing was left to paint, and the control's page is hidden";
+
+  ShowWindow(page, SW_SHOW);
+  win32::PaintInvalidWindows();
+  EXPECT_EQ(gPaints, (std::vector<std::string>{"page", "control"}));
+
+  gPaints.clear();
+  ShowWindow(hidden, SW_SHOW);
+  ShowWindow(page, SW_HIDE);
+  InvalidateRect(control, nullptr, FALSE);
+  win32::PaintInvalidWindows();
+  SetWindowLongPtrA(page, GWL_STYLE, GetWindowLongPtrA(page, GWL_STYLE) | WS_VISIBLE);
+  win32::PaintInvalidWindows();
+  EXPECT_EQ(gPaints, (std::vector<std::string>{"hidden", "control"})) << "a style that shows the page shows it too";
+  DestroyWindow(top);
+}
+
+TEST(Window, AWindowDestroyedWhileWaitingForItsPaintIsForgotten) {
+  HWND top = MakePaintedWindow("top", nullptr, 0);
+  HWND child = MakePaintedWindow("child", top, WS_CHILD | WS_VISIBLE);
+  HWND other = MakePaintedWindow("other", top, WS_CHILD | WS_VISIBLE);
+  win32::PaintInvalidWindows();  // both wait on the hidden top
+  DestroyWindow(child);
+  gPaints.clear();
+  ShowWindow(top, SW_SHOW);
+  win32::PaintInvalidWindows();
+  EXPECT_EQ(gPaints, (std::vector<std::string>{"top", "other"}));
+  DestroyWindow(other);
+  DestroyWindow(top);
+}
+
+}  // namespace

@@ -7,6 +7,12 @@
 #include <win32/resources.h>
 #include <win32/styles.h>
 
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -142,6 +148,43 @@ TEST(ModuleResources, LoadedModuleKeepsItsOwnTableUntilUnloaded) {
 
   ASSERT_EQ(dlclose(library), 0);
   EXPECT_FALSE(win32::FindStringResource(plugin, kPluginName, text));
+}
+
+// A module's scripts are parsed once while its file stays the same; a file
+// changed in place, with the same size, is read again when it is loaded next.
+TEST(ModuleResources, AChangedModuleFileIsReadAgain) {
+  constexpr UINT kPluginName = 30001;
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("kvresources-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  const fs::path copy = folder / "plugin.so";
+  fs::copy_file(KV_RESOURCES_PLUGIN, copy, fs::copy_options::overwrite_existing);
+  const auto nameIn = [&copy]() {
+    void* library = dlopen(copy.c_str(), RTLD_NOW | RTLD_LOCAL);
+    EXPECT_NE(library, nullptr) << dlerror();
+    if (!library) return std::string();
+    const auto address = reinterpret_cast<const void* (*)()>(dlsym(library, "PluginAddress"));
+    std::string text;
+    win32::FindStringResource(win32::ModuleOf(address()), kPluginName, kEnglish, text);
+    dlclose(library);
+    return text;
+  };
+  EXPECT_EQ(nameIn(), "Plug-in");
+  EXPECT_EQ(nameIn(), "Plug-in") << "loaded again, unchanged";
+
+  std::string bytes;
+  {
+    std::ifstream in(copy, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::size_t at = bytes.find("\"Plug-in\"");
+  ASSERT_NE(at, std::string::npos);
+  bytes.replace(at, 9, "\"Plug-on\"");
+  std::ofstream(copy, std::ios::binary | std::ios::trunc) << bytes;
+  // A file rewritten within the clock's grain would keep its time.
+  fs::last_write_time(copy, fs::last_write_time(copy) + std::chrono::seconds(1));
+  EXPECT_EQ(nameIn(), "Plug-on");
+  fs::remove_all(folder);
 }
 
 struct PixelCase {

@@ -24,6 +24,7 @@ class BorderSymbolsStore : public IBorderSymbolsStore {
   // What the host defines as the allowed values of each property.
   void SetAttributeLists(AttributeLists lists) { attributeLists_ = std::move(lists); }
   std::map<std::string, Content>& Files() { return files_.Files(); }
+  void RecordLoads() { files_.RecordLoads(); }
   const std::vector<std::string>& Loads() const { return files_.Loads(); }
 
  private:

@@ -14,6 +14,7 @@ class BusContentsStore : public IBusContentsStore {
 
   const Buses& GetBuses() const { return buses_; }
   std::map<std::string, Buses>& Files() { return files_.Files(); }
+  void RecordLoads() { files_.RecordLoads(); }
   const std::vector<std::string>& Loads() const { return files_.Loads(); }
 
  private:

@@ -13,6 +13,7 @@ class SpecialComponentsStore : public ISpecialComponentsStore {
   Symbols& GetSymbols() override { return symbols_; }
 
   std::map<std::string, Symbols>& Files() { return files_.Files(); }
+  void RecordLoads() { files_.RecordLoads(); }
   const std::vector<std::string>& Loads() const { return files_.Loads(); }
 
  private:

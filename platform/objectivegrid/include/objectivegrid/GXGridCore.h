@@ -63,6 +63,15 @@ class CGXGridCore {
   // The window the grid draws in.
   virtual CWnd* GridWnd() = 0;
 
+  // While the update is locked, changes draw nothing, whatever their flags
+  // ask; whoever locked it draws once when done (Redraw). LockUpdate answers
+  // whether the update was locked before.
+  BOOL LockUpdate(BOOL lock = TRUE);
+  BOOL IsLockUpdate() const { return lockUpdate_; }
+  // Draws the whole grid again: invalidates its window, and paints it at once
+  // with GX_UPDATENOW.
+  void Redraw(UINT flags = GX_INVALIDATE);
+
   BOOL SetRowCount(ROWCOL count, UINT flags = GX_UPDATENOW);
   // Removes rows `from` to `to`; the rows below move up with their cells and
   // heights, and so does the current cell (dropped when it was removed).
@@ -169,6 +178,7 @@ class CGXGridCore {
   std::vector<std::pair<ROWCOL, ROWCOL>> CellsOf(const CGXRange& range) const;
   bool MoveCurrentCell(int rows, int cols);
 
+  BOOL lockUpdate_ = FALSE;
   ROWCOL rowCount_ = 0;
   ROWCOL colCount_ = 0;
   ROWCOL frozenCols_ = 0;

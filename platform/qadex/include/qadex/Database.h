@@ -54,9 +54,15 @@ class Comp : public Qadex::IComp {
 struct Database {
   std::map<std::string, Design> designs;  // by design path
   // What the sub-clients did, in order: "attach <design> <client>",
-  // "snapshot <name>", "detach <design>".
+  // "snapshot <name>", "detach <design>"; kept only while a test asks
+  // (recordCalls), so a host calling the dialog again and again does not grow.
+  bool recordCalls = false;
   std::vector<std::string> calls;
   int attached = 0;  // sub-clients attached and not yet detached
+
+  void Record(std::string call) {
+    if (recordCalls) calls.push_back(std::move(call));
+  }
 };
 
 // The process's database; Reset empties it.

@@ -88,6 +88,10 @@ class ProjectPageFixture : public ::testing::Test {
     context.specialComponents = &special_;
     context.borderSymbols = &borders_;
     context.busContents = &buses_;
+    // Tests see which stores a page made reload.
+    special_.RecordLoads();
+    borders_.RecordLoads();
+    buses_.RecordLoads();
   }
 
   // Opens the page and takes the steps; the last one ends the dialog.

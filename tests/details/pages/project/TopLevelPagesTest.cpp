@@ -45,6 +45,7 @@ class TopLevelPagesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     qadex::Reset();
+    qadex::TheDatabase().recordCalls = true;
     libstore::Reset();
     installation_.WritePageList(PageEntry("Top levels", "Top Levels", "projects"));
     installation_.Context().project = &project_;
@@ -139,6 +140,17 @@ TEST_F(TopLevelPagesTest, TheBlockListComesFromTheDatabaseAndTheChosenBlockIsSto
   EXPECT_FALSE(call.resultWanted);
   EXPECT_EQ(qadex::TheDatabase().calls,
             (Texts{"attach C:\\Designs\\demo.qdb KvSettings", "snapshot Kvn", "detach C:\\Designs\\demo.qdb"}));
+}
+
+// A host that does not ask for the database's calls (the sample host, called
+// again and again) is not left holding a record of every call.
+TEST_F(TopLevelPagesTest, TheDatabaseKeepsNoCallsUnlessAsked) {
+  qadex::TheDatabase().recordCalls = false;
+  Run({[](HWND modal) {
+    EXPECT_EQ(ComboSelection(modal, IDC_TOP_LEVEL_BLOCK), "cpu");
+    Press(modal, kCancel);
+  }});
+  EXPECT_TRUE(qadex::TheDatabase().calls.empty());
 }
 
 TEST_F(TopLevelPagesTest, AFailedNavigatorCallIsNoErrorOfTheDialog) {

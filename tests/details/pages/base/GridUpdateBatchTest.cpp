@@ -1,0 +1,45 @@
+// A page fills a grid in one batch: the grid paints once, when the outermost
+// batch ends.
+#include <gtest/gtest.h>
+#include <mfc/afxwin.h>
+#include <objectivegrid/GXGridWnd.h>
+#include <objectivegrid/grid.h>
+
+#include "pages/base/GridUpdateBatch.h"
+
+namespace {
+
+class PaintCountingGrid : public CGXGridWnd {
+ public:
+  int paints = 0;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_PAINT) ++paints;
+    return CGXGridWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+TEST(GridUpdateBatchTest, AGridFilledInNestedBatchesPaintsOnceWhenTheOutermostEnds) {
+  GridLibraryInit(0x710, nullptr, nullptr);
+  PaintCountingGrid grid;
+  ASSERT_TRUE(grid.CreateEx(0, "GXWND", "", WS_VISIBLE, RECT{0, 0, 200, 100}, nullptr, 0));
+  grid.Initialize();
+  grid.paints = 0;
+  {
+    kvsettings::CGridUpdateBatch batch(grid);
+    grid.SetRowCount(4);
+    grid.SetColCount(3);
+    {
+      kvsettings::CGridUpdateBatch inner(grid);
+      for (ROWCOL row = 1; row <= 4; ++row) grid.SetValueRange(CGXRange(row, 2), "value");
+    }
+    EXPECT_EQ(grid.paints, 0) << "the inner batch leaves the paint to the outer one";
+    EXPECT_TRUE(grid.IsLockUpdate());
+  }
+  EXPECT_EQ(grid.paints, 1);
+  EXPECT_FALSE(grid.IsLockUpdate());
+  grid.DestroyWindow();
+}
+
+}  // namespace

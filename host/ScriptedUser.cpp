@@ -7,10 +7,10 @@
 #include <objectivetoolkit/listboxeditor.h>
 #include <win32/windows.h>
 
-#include <cstdio>
 #include <optional>
 #include <sstream>
 
+#include "ColorText.h"
 #include "PageList.h"
 #include "ProviderPages.h"
 #include "grid_printer.h"
@@ -27,15 +27,6 @@ constexpr int kPageFrame = 1010;
 bool ParseId(const std::string& text, int& id) {
   std::istringstream in(text);
   return static_cast<bool>(in >> id) && in.eof();
-}
-
-// "0xRRGGBB" as a COLORREF.
-bool ParseColour(const std::string& text, COLORREF& color) {
-  unsigned int rgb = 0;
-  char rest = 0;
-  if (text.size() != 8 || std::sscanf(text.c_str(), "0x%6x%c", &rgb, &rest) != 1) return false;
-  color = RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-  return true;
 }
 
 void Report(std::ostream& out, bool done) {
@@ -67,10 +58,7 @@ int EchoingDriver::AnswerMessageBox(const win32::MessageBoxRequest& request) {
 
 win32::ColorDialogAnswer EchoingDriver::AnswerColorDialog(const win32::ColorDialogRequest& request) {
   win32::ColorDialogAnswer answer = ScriptedDriver::AnswerColorDialog(request);
-  char color[16];
-  std::snprintf(color, sizeof color, "0x%02x%02x%02x", GetRValue(answer.color), GetGValue(answer.color),
-                GetBValue(answer.color));
-  out_ << "  The colour dialog opens -> " << (answer.accepted ? color : "Cancel") << '\n';
+  out_ << "  The colour dialog opens -> " << (answer.accepted ? ColorText(answer.color) : "Cancel") << '\n';
   return answer;
 }
 
@@ -116,7 +104,10 @@ bool ScriptedUser::AddFieldAction(const std::string& verb, const std::string& ar
       return;
     }
     auto cell = currentCells_.find(id);
-    if (cell == currentCells_.end()) return Report(out, false);
+    if (cell == currentCells_.end()) {
+      Report(out, false);  // no cell of that grid was clicked
+      return;
+    }
     auto [row, col] = cell->second;
     Report(out, typing ? objectivegrid::ui::TypeIntoCell(control, row, col, text)
                        : objectivegrid::ui::ChooseCellItem(control, row, col, text));
@@ -181,7 +172,7 @@ bool ScriptedUser::AddAction(const std::string& verb, const std::string& argumen
     });
   } else if (verb == "pick") {
     COLORREF color = 0;
-    if (!ParseColour(argument, color)) return false;
+    if (!ParseColorText(argument, color)) return false;
     driver_.Then([echo, &out, color](HWND popup) {
       echo();
       Report(out, stingray::foundation::ui::PickColor(popup, color));
@@ -215,7 +206,7 @@ bool ScriptedUser::AddAction(const std::string& verb, const std::string& argumen
     auto answer = kAnswers.find(argument);
     if (answer != kAnswers.end()) {
       driver_.AnswerMessageBox(answer->second);
-    } else if (argument.rfind("colour ", 0) == 0 && ParseColour(argument.substr(7), color)) {
+    } else if (argument.rfind("colour ", 0) == 0 && ParseColorText(argument.substr(7), color)) {
       driver_.AnswerColorDialog(win32::ColorDialogAnswer{true, color});
     } else {
       return false;

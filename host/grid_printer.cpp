@@ -4,9 +4,10 @@
 #include <win32/gdi.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <vector>
+
+#include "ColorText.h"
 
 namespace {
 
@@ -17,12 +18,6 @@ using Cell = std::pair<ROWCOL, ROWCOL>;
 using Line = std::vector<std::string>;
 
 const CGXGridWnd* GridOf(HWND window) { return dynamic_cast<const CGXGridWnd*>(CWnd::FromHandlePermanent(window)); }
-
-std::string ColorText(COLORREF color) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%02x%02x%02x", GetRValue(color), GetGValue(color), GetBValue(color));
-  return text;
-}
 
 bool IsKitControl(WORD control) {
   switch (control) {

@@ -3,10 +3,10 @@
 #include <win32/windows.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "ColorText.h"
 #include "grid_printer.h"
 
 namespace {
@@ -16,12 +16,6 @@ std::string Indent(int depth) { return std::string(static_cast<std::size_t>(dept
 std::string Quoted(const std::string& text) { return '"' + text + '"'; }
 
 DWORD StyleOf(HWND window) { return static_cast<DWORD>(GetWindowLongPtrA(window, GWL_STYLE)); }
-
-std::string ColorText(COLORREF color) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%02x%02x%02x", GetRValue(color), GetGValue(color), GetBValue(color));
-  return text;
-}
 
 // The texts of a list or combo box's items, as Win32 answers them.
 std::vector<std::string> ItemTexts(HWND control, UINT countMessage, UINT lengthMessage, UINT textMessage) {

@@ -33,6 +33,11 @@ void Report(std::ostream& out, bool done) {
   if (!done) out << "  (the user could not do that)\n";
 }
 
+// Prints the script's line when its step runs.
+auto Echo(std::ostream& out, std::string line) {
+  return [&out, line = std::move(line)] { out << "> " << line << '\n'; };
+}
+
 bool IsGrid(HWND window) { return window && win32::GetClassNameString(window) == "GXWND"; }
 
 // The tree path of the selected entry, "Schematic Editor/Grid".
@@ -96,8 +101,8 @@ bool ScriptedUser::AddFieldAction(const std::string& verb, const std::string& ar
   std::getline(words >> std::ws, text);
   const bool typing = verb == "type";
   std::ostream& out = out_;
-  driver_.Then([this, &out, id, text, typing, line = verb + " " + argument](HWND modal) {
-    out << "> " << line << '\n';
+  driver_.Then([this, &out, id, text, typing, echo = Echo(out, verb + " " + argument)](HWND modal) {
+    echo();
     HWND control = win32::ui::Find(modal, id);
     if (!IsGrid(control)) {
       Report(out, typing ? win32::ui::Type(control, text) : win32::ui::ChooseComboItem(control, text));
@@ -122,8 +127,8 @@ bool ScriptedUser::AddCellAction(const std::string& argument) {
   if (!(words >> id >> row >> col) || row < 0 || col < 0 || !(words >> std::ws).eof()) return false;
   std::ostream& out = out_;
   const Cell cell(static_cast<unsigned long>(row), static_cast<unsigned long>(col));
-  driver_.Then([this, &out, id, cell, line = "cell " + argument](HWND modal) {
-    out << "> " << line << '\n';
+  driver_.Then([this, &out, id, cell, echo = Echo(out, "cell " + argument)](HWND modal) {
+    echo();
     HWND grid = win32::ui::Find(modal, id);
     const bool clicked = IsGrid(grid) && objectivegrid::ui::ClickCell(grid, cell.first, cell.second);
     Report(out, clicked);
@@ -136,7 +141,7 @@ bool ScriptedUser::AddCellAction(const std::string& argument) {
 
 bool ScriptedUser::AddAction(const std::string& verb, const std::string& argument) {
   std::ostream& out = out_;
-  auto echo = [&out, line = verb + (argument.empty() ? "" : " " + argument)] { out << "> " << line << '\n'; };
+  auto echo = Echo(out, verb + (argument.empty() ? "" : " " + argument));
 
   if (verb == "show" && argument.empty()) {
     driver_.Then([this, echo](HWND modal) {

@@ -6,11 +6,21 @@
 
 using kvproject::ProjectData;
 
-SampleProject::SampleProject(const std::string& projectPath) : project_(projectPath, {"TOP", "CPU_CORE"}) {
-  const std::string folder = projectPath.substr(0, projectPath.find_last_of('/') + 1);
+namespace {
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text.empty() ? "(none)" : text;
+}
+
+}  // namespace
+
+SampleProject::SampleProject(const std::string& projectPath)
+    : folder_(projectPath.substr(0, projectPath.find_last_of('/') + 1)), project_(projectPath, {"TOP", "CPU_CORE"}) {
   project_.fixedFunctions = {"GND", "VCC"};
-  project_.designDatabasePath = folder + "design";
-  project_.centralLibraryPath = folder + "central.lmc";
+  project_.designDatabasePath = folder_ + "design";
+  project_.centralLibraryPath = folder_ + "central.lmc";
   project_.netNameDelimiters = "[]";
   project_.layoutTool = "Boardwright";
   project_.projectValues = {{{"DesignInfo", "PinComponents"}, "special.ini"},
@@ -50,10 +60,10 @@ SampleProject::SampleProject(const std::string& projectPath) : project_(projectP
   busContents_.Load("buses.ini");
   symbolReader_.symbols[{"stdlib", "border_22x17"}] = {{"Company", ""}, {"Revision", "A"}};
   propertyDefinitions_.names = {"Company", "Revision"};
-  symbolLibraries_.AddLibrary("demo", "demo.lib", folder + "demo.lib", Kvn::ISymbolLibrary::ProjectLibrary);
+  symbolLibraries_.AddLibrary("demo", "demo.lib", folder_ + "demo.lib", Kvn::ISymbolLibrary::ProjectLibrary);
   // The site's libraries, behind a location of the location map.
-  kvpathmap::DefineLocation("SITELIB", folder + "lib");
-  symbolLibraries_.AddLibrary("stdlib", "$SITELIB\\stdlib", folder + "lib/stdlib", Kvn::ISymbolLibrary::ReadOnly);
+  kvpathmap::DefineLocation("SITELIB", folder_ + "lib");
+  symbolLibraries_.AddLibrary("stdlib", "$SITELIB\\stdlib", folder_ + "lib/stdlib", Kvn::ISymbolLibrary::ReadOnly);
 
   context_.project = &project_;
   context_.borderSymbols = &borderSymbols_;
@@ -64,4 +74,28 @@ SampleProject::SampleProject(const std::string& projectPath) : project_(projectP
   context_.symbolSource = &symbolSource_;
   context_.propertyDefinitions = &propertyDefinitions_;
   context_.projectFilePath = projectPath;
+}
+
+void SampleProject::Print(std::ostream& out) {
+  const std::string& library = project_.centralLibraryPath;
+  const bool inFolder = library.compare(0, folder_.size(), folder_) == 0;
+  out << "  central library \"" << (inFolder ? library.substr(folder_.size()) : library) << "\", server \"" << project_.serverName
+      << "\", net name delimiters \"" << project_.netNameDelimiters << "\", layout tool \"" << project_.layoutTool
+      << "\"\n";
+  out << "  fixed functions: " << Joined(project_.fixedFunctions) << '\n';
+  for (const auto& [name, top] : project_.topLevels) {
+    out << "  top level " << name << ": block \"" << top.block << "\", scheme \"" << top.searchPathScheme
+        << "\", conflicts " << top.conflictResolution << ", symbol partitions " << Joined(top.symbolPartitions)
+        << ", PDB search path " << Joined(top.pdbSearchPath) << '\n';
+  }
+  for (const auto& [key, value] : project_.projectValues) {
+    out << "  " << key.first << "/" << key.second << " = \"" << value << "\"\n";
+  }
+  for (const auto& [kind, symbols] : specialComponents_.GetSymbols()) {
+    if (!symbols.empty()) out << "  special components of kind " << kind << ": " << Joined(symbols) << '\n';
+  }
+  for (const auto& [sheet, symbol] : borderSymbols_.GetSheets()) out << "  border of " << sheet << ": " << symbol << '\n';
+  for (Kvn::ISymbolLibrary* library : symbolLibraries_.GetLibList()) {
+    out << "  symbol library " << library->GetName() << ": \"" << library->GetStoredPath() << "\"\n";
+  }
 }

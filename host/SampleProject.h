@@ -12,6 +12,7 @@
 #include <kvproject/SymbolSource.h>
 #include <kvsettings/ProjectConfiguration.h>
 
+#include <ostream>
 #include <string>
 
 class SampleProject {
@@ -21,8 +22,11 @@ class SampleProject {
   SampleProject& operator=(const SampleProject&) = delete;
 
   kvsettings::CProjectConfiguration& Context() { return context_; }
+  // What the project and its stores hold now, one item a line.
+  void Print(std::ostream& out);
 
  private:
+  std::string folder_;  // the project file's folder, left out of the paths printed
   kvproject::ProjectData project_;
   kvproject::BorderSymbolsStore borderSymbols_;
   kvproject::SpecialComponentsStore specialComponents_;

@@ -19,6 +19,8 @@
 #include <sstream>
 
 #include "HostUpdater.h"
+#include "PageList.h"
+#include "ProviderPages.h"
 #include "SampleProject.h"
 #include "ScriptedUser.h"
 
@@ -54,7 +56,10 @@ int main(int argc, char** argv) {
   const fs::path sample = argc > 2 ? fs::path(argv[2]) : fs::path(KVHOST_SAMPLE_DIR);
   const fs::path scriptFile = argc > 1 ? fs::path(argv[1]) : sample / "default.script";
 
-  ScriptedUser user(std::cout);
+  const fs::path installation = fs::absolute(sample / "installation");
+  const PageList pages((installation / "standard" / "settings.xml").string());
+  ProviderPages providerPages;
+  ScriptedUser user(std::cout, pages, providerPages);
   std::ifstream script(scriptFile);
   if (!script || !user.Read(script)) {
     std::cerr << "kvhost: cannot use the script " << scriptFile << '\n';
@@ -62,7 +67,6 @@ int main(int argc, char** argv) {
   }
 
   const fs::path scratch = ScratchUserDirectory(sample);
-  const fs::path installation = fs::absolute(sample / "installation");
   setenv("QMB_HOME", installation.c_str(), 1);
   setenv("WDIR", ((scratch / "user").string() + ";" + installation.string()).c_str(), 1);
 
@@ -79,8 +83,12 @@ int main(int argc, char** argv) {
   if (!store.Load()) std::cout << "The store could not read every configuration directory.\n";
   SampleProject project((sample / "project" / "demo.prj").string());
   kvsettings::CProjectConfiguration& context = project.Context();
+  providerPages.Load(library, &context);
   HostUpdater updater(std::cout, {"Empty", "Sample", "Metrics", "Grid", "Nets", "New Object", "New Sheet", "Global Nets",
-                                 "Pan and Zoom", "Display", "Advanced"});
+                                 "Pan and Zoom", "Display", "Color Schemes", "Font Mappings", "Objects",
+                                 "Run on Startup", "Advanced", "Fixed Functions", "Borders", "Design",
+                                 "Symbol Libraries", "Special Components", "Netlist Project", "NetNameDelimiter",
+                                 "Partora", "PCB", "TOP", "CPU_CORE"});
 
   std::cout << "The host opens the settings dialog.\n";
   win32::ScopedUiDriver installed(user.Driver());
@@ -88,6 +96,8 @@ int main(int argc, char** argv) {
   std::cout << "The dialog returned " << result << ".\n";
   std::cout << "The user's configuration now holds:\n";
   PrintFile(scratch / "user" / kConfigurationFileName);
+  std::cout << "The project now holds:\n";
+  project.Print(std::cout);
 
   dlclose(library);
   fs::remove_all(scratch);

@@ -1,7 +1,9 @@
 #include <helplink/olh.h>
 #include <kvsettings/PropDialogTemplate.h>
+#include <win32/resources.h>
 
 #include <iostream>
+#include <optional>
 
 namespace kvsettings {
 
@@ -18,8 +20,13 @@ void CPropDialogTemplate::SetPageName(const char* name) { pageName_ = name ? nam
 UINT CPropDialogTemplate::GetPageIDD() { return m_nIDTemplate; }
 
 bool CPropDialogTemplate::CreatePageWindow(CWnd* parent) {
+  const char* appName = AfxGetModuleState()->m_lpszCurrentAppName;
+  // A host that shows a page of this library in a window of its own (a
+  // provider's top-level page) calls with its own module state current; a
+  // template its resources do not hold is then taken from this library's.
+  std::optional<AFX_MAINTAIN_STATE2> ownResources;
+  if (!win32::FindDialogTemplate(AfxGetResourceHandle(), m_nIDTemplate)) ownResources.emplace(AfxGetStaticModuleState());
   if (!Create(m_nIDTemplate, parent)) {
-    const char* appName = AfxGetModuleState()->m_lpszCurrentAppName;
     std::cerr << "KvSettings: Cannot create property page dialog '" << GetRuntimeClass()->m_lpszClassName
               << "' with IDD=" << m_nIDTemplate << " and state in" << "'" << (appName ? appName : "") << "'"
               << std::endl;

@@ -22,10 +22,12 @@ class KVSETTINGS_API CPropDialogTemplate : public CDialog {
   virtual const char* GetPageName();
   virtual UINT GetPageIDD();
   // Creates the page window from its template as a child of `parent`, from
-  // the resources of the current module state. A page whose template lives in
-  // its own module (a plug-in) switches to that module's state first. A
-  // failure is reported on the error stream; the page stays usable without a
-  // window, so the result is always true.
+  // the resources of the current module state, or from this library's when
+  // those do not hold the template (a host showing a provider's page in a
+  // window of its own). A page whose template lives in its own module (a
+  // plug-in) switches to that module's state first. A failure is reported on
+  // the error stream; the page stays usable without a window, so the result
+  // is always true.
   virtual bool CreatePageWindow(CWnd* parent);
   virtual bool OnPageOK();
   virtual bool OnPageApply();

@@ -1,9 +1,16 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <kvn/ConfigValues.h>
+#include <kvproject/ProjectData.h>
+#include <kvsettings/PropDialogTemplateEx.h>
+#include <kvsettings/TopLevelDialogProvider.h>
 #include <objectivegrid/grid.h>
+#include <qadex/Database.h>
+
+#include <memory>
 
 #include "DialogFixture.h"
+#include "FrameworkSupport.h"
 
 namespace dialog_test {
 namespace {
@@ -116,5 +123,33 @@ TEST(Exports, RepeatedCallsKeepNoPaintOfClosedWindows) {
   EXPECT_EQ(win32::RecordedPaintCount(), afterOne);
 }
 
+// A host shows a provider's top-level page in a window of its own, with its
+// own module state current: the template, which the test program's
+// resources lack, comes from the library.
+TEST(Exports, AProvidersPageOpensInAWindowOfTheHostsOwn) {
+  constexpr int kBlockList = 1192;  // the page's "Top level block" combo box
+  qadex::Reset();
+  kvproject::ProjectData project("C:\\Designs\\demo.prj", {"Main"});
+  project.designDatabasePath = "C:\\Designs\\design";
+  project.topLevels["Main"].block = "cpu";
+  qadex::TheDatabase().designs[project.designDatabasePath].snapshots["Kvn"].blocks = {"alu", "cpu"};
+  kvsettings::CProjectConfiguration context;
+  context.project = &project;
+  for (kvsettings::ITopLevelDialogProvider* provider :
+       {toplevelsettings::getTopLevelSettingsProvider(), toplevelsettings::getNetlistTopLevelProvider()}) {
+    framework_test::PageFrame window;
+    std::unique_ptr<kvsettings::CPropDialogTemplateEx> page(provider->createTopLevelPage(window.get(), "Main"));
+    ASSERT_NE(page, nullptr);
+    page->SetProjectConfiguration(&context);
+    framework_test::CapturedErrors errors;
+    EXPECT_TRUE(page->CreatePageWindow(window.get()));
+    ASSERT_NE(page->m_hWnd, nullptr) << errors.Text();
+    EXPECT_EQ(::GetParent(page->m_hWnd), window.get()->m_hWnd);
+    EXPECT_EQ(win32::GetWindowTextString(::GetDlgItem(page->m_hWnd, kBlockList)), "cpu");
+    EXPECT_EQ(errors.Text(), "");
+    page->DestroyWindow();
+  }
+  qadex::Reset();
+}
 }  // namespace
 }  // namespace dialog_test

@@ -4,6 +4,7 @@
 #include <win32/windows.h>
 
 #include <memory>
+#include <optional>
 
 #include "framework/EmptyDialog.h"
 #include "FrameworkSupport.h"
@@ -84,26 +85,36 @@ TEST(PageProtocol, ThePageWindowIsAHiddenChildOfItsFrameInTheThreadsLanguage) {
 
 TEST(PageProtocol, AWindowThatCannotBeMadeIsReportedAndTheCallStillSucceeds) {
   PageFrame frame;
-  {
+  for (const char* caller : {"", "elsewhere"}) {
+    // The caller's resources and the library's lack the template.
+    AFX_MODULE_STATE elsewhere;
+    elsewhere.m_lpszCurrentAppName = caller;
+    std::optional<AFX_MAINTAIN_STATE2> callerState;
+    if (*caller) callerState.emplace(&elsewhere);
     CapturedErrors errors;
     CPropDialogTemplate page(777, nullptr);
     EXPECT_TRUE(page.CreatePageWindow(frame.get()));
     EXPECT_EQ(page.m_hWnd, nullptr);
     EXPECT_EQ(errors.Text(), "KvSettings: Cannot create property page dialog 'CPropDialogTemplate' with IDD=777 "
-                             "and state in''\n")
-        << "the program's own state has no application";
+                             "and state in'" + std::string(caller) + "'\n")
+        << "the caller's state is named (the program's own has no application)";
   }
-  {
-    // A module state whose resources do not have the empty page.
-    AFX_MODULE_STATE elsewhere;
-    elsewhere.m_lpszCurrentAppName = "elsewhere";
-    AFX_MANAGE_STATE(&elsewhere);
-    CapturedErrors errors;
-    CEmptyDialog page(nullptr);
-    EXPECT_TRUE(page.CreatePageWindow(frame.get()));
-    EXPECT_EQ(errors.Text(), "KvSettings: Cannot create property page dialog 'CEmptyDialog' with IDD=1174 and state "
-                             "in'elsewhere'\n");
-  }
+}
+
+TEST(PageProtocol, ATemplateTheCallersResourcesLackComesFromThePagesLibrary) {
+  // A host's module state, whose resources do not have the empty page.
+  AFX_MODULE_STATE host;
+  host.m_lpszCurrentAppName = "host";
+  AFX_MANAGE_STATE(&host);
+  PageFrame frame;
+  CapturedErrors errors;
+  CEmptyDialog page(nullptr);
+  EXPECT_TRUE(page.CreatePageWindow(frame.get()));
+  ASSERT_NE(page.m_hWnd, nullptr);
+  EXPECT_EQ(::GetParent(page.m_hWnd), frame.get()->m_hWnd);
+  EXPECT_EQ(StaticTextOf(page.m_hWnd), "No settings for this category. Please select a subcategory.");
+  EXPECT_EQ(errors.Text(), "");
+  EXPECT_EQ(AfxGetModuleState(), &host) << "the caller's state is current again";
 }
 
 TEST(PageProtocol, TheEmptyPageNamesItselfAndHasNoHelp) {

@@ -164,6 +164,24 @@ TEST_F(ColorSchemeFileTest, AFailedWriteReportsFailureAndKeepsTheOldFile) {
   EXPECT_FALSE(SaveColorScheme(dirs_.Path(kvtest::Dir::User) + "/missing/new.scm", "New", Palette(), store_));
 }
 
+// A name that the reader would take in two pieces is refused: it would come
+// back cut, and its rest would be read as a statement of its own.
+TEST_F(ColorSchemeFileTest, ANameReadsBackWholeOrIsRefused) {
+  std::string path = Write("long.scm", "SCHEME Old\n");
+  const std::string longest = "Dark HIGHLIGHT " + std::string(LongestSchemeName() - 15, 'n');
+  ASSERT_EQ(longest.size(), 247u);
+  for (const std::string& refused : {longest + "n", std::string(240, 'x') + " HIGHLIGHT_LAYER 1 0 0"}) {
+    EXPECT_FALSE(SaveColorScheme(path, refused, Palette(), store_)) << refused.size();
+    EXPECT_EQ(kvtest::ReadFile(path), "SCHEME Old\n");
+  }
+  ASSERT_TRUE(SaveColorScheme(path, longest, Palette(), store_));
+  win32::ScopedUiDriver installed(user_);
+  ASSERT_EQ(LoadColorSchemes(path, schemes_).outcome, SchemeFileResult::Outcome::Read);
+  ASSERT_EQ(schemes_.size(), 1u);
+  EXPECT_EQ(schemes_[0].name, longest);
+  EXPECT_EQ(schemes_[0].screenColors, Palette().screenColors);
+}
+
 TEST_F(ColorSchemeFileTest, ARewrittenFileKeepsItsPermissions) {
   namespace fs = std::filesystem;
   std::string path = Write("kept.scm", "SCHEME Old\n");

@@ -165,8 +165,11 @@ int TakeLock(const std::string& lockPath) {
   }
 }
 
+// Unlocks before closing: a child forked while the lock was held shares the
+// descriptor, and closing alone would leave the lock to the child.
 void ReleaseLock(int fd, const std::string& lockPath) {
   ::unlink(lockPath.c_str());
+  ::flock(fd, LOCK_UN);
   ::close(fd);
 }
 

@@ -24,6 +24,10 @@ std::string KeyIndexName(std::string_view section, std::string_view key) {
   return Folded(section) + '\n' + Folded(key);
 }
 
+// A name ends at its first NUL, as a value does, so that every name is a
+// whole C string in the NUL-separated lists.
+std::string_view Name(std::string_view text) { return Trim(text.substr(0, text.find('\0'))); }
+
 bool IsQuoted(std::string_view text) {
   return text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front();
 }
@@ -77,13 +81,13 @@ IniText::Line IniText::ParseLine(std::string text) {
   if (trimmed.empty() || trimmed.front() == ';') return line;
   if (trimmed.front() == '[') {
     line.kind = Kind::Section;
-    line.name = Trim(trimmed.substr(1, trimmed.find(']') - 1));
+    line.name = Name(trimmed.substr(1, trimmed.find(']') - 1));
     return line;
   }
   const auto equals = trimmed.find('=');
   if (equals == std::string_view::npos) return line;
   line.kind = Kind::Key;
-  line.name = Trim(trimmed.substr(0, equals));
+  line.name = Name(trimmed.substr(0, equals));
   return line;
 }
 

@@ -103,14 +103,15 @@ BOOL Rewrite(LPCSTR fileName, const Change& change) {
 }
 
 // The "key=value" texts of a NUL-ended list closed by one more NUL; nothing
-// when one has no "=" or a key or value the file cannot hold.
+// when one has no "=" or a key or value the file cannot hold. An empty key
+// is taken, since a line "=value" reads as one.
 std::optional<std::vector<std::pair<std::string, std::string>>> EntriesOf(LPCSTR list) {
   std::vector<std::pair<std::string, std::string>> entries;
   for (const char* text = list; *text; text += std::strlen(text) + 1) {
     const char* equals = std::strchr(text, '=');
     if (!equals) return std::nullopt;
     std::string key(text, equals), value(equals + 1);
-    if (!win32::IniText::CanHoldKey(key) || !win32::IniText::CanHoldValue(value)) return std::nullopt;
+    if ((!key.empty() && !win32::IniText::CanHoldKey(key)) || !win32::IniText::CanHoldValue(value)) return std::nullopt;
     entries.emplace_back(std::move(key), std::move(value));
   }
   return entries;

@@ -187,7 +187,10 @@ TEST_F(Profile, AFailedWriteKeepsTheOldFile) {
 // A value ends at its first NUL: what follows it is no part of the text.
 TEST_F(Profile, AValueEndsAtItsFirstNul) {
   using namespace std::string_literals;
-  kvtest::WriteFile(file, "[S]\nlead=\0hidden\nmiddle= ab\0cd\nquoted=\"x\0y\"\n"s);
+  kvtest::WriteFile(file, "[S]\nlead=\0hidden\nmiddle= ab\0cd\nquoted=\"x\0y\"\nna\0me=v\n[T\0U]\n"s);
+  const win32::ProfileSnapshot profile(Path());
+  EXPECT_EQ(profile.KeyNames("S"), (std::vector<std::string>{"lead", "middle", "quoted", "na"})) << "so do names";
+  EXPECT_EQ(profile.SectionNames(), (std::vector<std::string>{"S", "T"}));
   struct Case {
     const char* key;
     std::string value;
@@ -304,6 +307,7 @@ TEST_F(Profile, ASectionWrittenWholeReplacesItsKeyLinesOnly) {
       {"a", "k= spaced \0y=2\0\0"s, "[A]\n; note\nk=\" spaced \"\ny=2\n\n\n[B]\nz=3\n"},
       {"A", "\0"s, "[A]\n; note\n\n\n[B]\nz=3\n"},
       {"C", "n=1\0"s, "[A]\n; note\n\n\n[B]\nz=3\n[C]\nn=1\n"},
+      {"B", "=empty key\0z=3\0"s, "[A]\n; note\n\n\n[B]\n=empty key\nz=3\n[C]\nn=1\n"},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(WritePrivateProfileSectionA(c.app, c.entries.data(), Path().c_str())) << c.app;
@@ -311,7 +315,7 @@ TEST_F(Profile, ASectionWrittenWholeReplacesItsKeyLinesOnly) {
   }
   const auto before = std::filesystem::last_write_time(file);
   EXPECT_TRUE(WritePrivateProfileSectionA("C", "n=1\0", Path().c_str())) << "nothing to change";
-  for (const std::string& refused : {"no equals\0"s, "a=b\0=empty key\0"s, "k=two\nlines\0"s, " k =blanks\0"s}) {
+  for (const std::string& refused : {"no equals\0"s, "a=b\0;k=comment\0"s, "k=two\nlines\0"s, " k =blanks\0"s}) {
     EXPECT_FALSE(WritePrivateProfileSectionA("C", refused.data(), Path().c_str())) << refused;
   }
   EXPECT_EQ(std::filesystem::last_write_time(file), before);

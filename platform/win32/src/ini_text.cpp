@@ -218,12 +218,10 @@ bool IniText::ReplaceEntries(std::string_view section,
     while (at > 0 && Trim(block[at - 1].text).empty()) --at;
   }
   block.insert(block.begin() + static_cast<std::ptrdiff_t>(at), keys.begin(), keys.end());
-  const auto unchanged = [&] {
-    return std::equal(block.begin(), block.end(), lines_.begin() + static_cast<std::ptrdiff_t>(header + 1),
-                      lines_.begin() + static_cast<std::ptrdiff_t>(end),
-                      [](const Line& a, const Line& b) { return a.text == b.text; });
-  };
-  if (unchanged()) return false;
+  const bool unchanged = std::equal(block.begin(), block.end(), lines_.begin() + static_cast<std::ptrdiff_t>(header + 1),
+                                    lines_.begin() + static_cast<std::ptrdiff_t>(end),
+                                    [](const Line& a, const Line& b) { return a.text == b.text; });
+  if (unchanged) return false;
   lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(header + 1), lines_.begin() + static_cast<std::ptrdiff_t>(end));
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(header + 1), block.begin(), block.end());
   endsWithNewline_ = true;

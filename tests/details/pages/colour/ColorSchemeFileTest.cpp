@@ -118,6 +118,31 @@ TEST_F(ColorSchemeFileTest, ALongLineIsReadInPiecesOf254Characters) {
   EXPECT_EQ(schemes_[0].name, std::string(247, 'n')) << "the rest reads as an unknown keyword";
 }
 
+// A file of four thousand schemes reads whole (bench/ holds the figure for
+// the time it takes).
+TEST_F(ColorSchemeFileTest, ALargeFileReadsWhole) {
+  constexpr int kSchemes = 4000;
+  std::string text;
+  for (int n = 0; n < kSchemes; ++n) {
+    text += "SCHEME S" + std::to_string(n) + "\n";
+    for (int entry = 0; entry < kPaletteSize; ++entry)
+      text += "SCREEN_COLOR " + std::to_string(entry) + " " + std::to_string(n * 16 + entry) + "\n";
+    text += "PRINT_COLOR 15 " + std::to_string(n) + "\nVALUE_LAYER 4 0 0\nEND SCHEME\n";
+  }
+  ASSERT_EQ(Load(text).outcome, SchemeFileResult::Outcome::Read);
+  ASSERT_EQ(schemes_.size(), static_cast<size_t>(kSchemes));
+  int wrong = 0;
+  for (int n = 0; n < kSchemes; ++n) {
+    const ColorScheme& scheme = schemes_[static_cast<size_t>(n)];
+    wrong += scheme.name == "S" + std::to_string(n) && scheme.screenColors[7] == static_cast<COLORREF>(n * 16 + 7) &&
+                     scheme.printerColors[15] == static_cast<COLORREF>(n)
+                 ? 0
+                 : 1;
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_TRUE(user_.MessageBoxes().empty());
+}
+
 TEST_F(ColorSchemeFileTest, AWrittenSchemeReadsBackWithItsColoursAndTheStoredLayerIndexes) {
   // The store keeps layer values as colour texts.
   SetConfigValue(store_, "ANNOTATION_LAYER", "0x000003");

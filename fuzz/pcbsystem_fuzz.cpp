@@ -9,8 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path home = fuzz::scratch() / "home";
-  static const bool configured = std::filesystem::create_directories(home / "standard") &&
-                                 setenv("QMB_HOME", home.c_str(), 1) == 0;
+  static const bool configured =
+      (std::filesystem::create_directories(home / "standard"), setenv("QMB_HOME", home.c_str(), 1) == 0);
   (void)configured;
   std::filesystem::remove(home / "standard" / "pcbsystem.ini");
   std::filesystem::copy_file(fuzz::writeFile("input.ini", data, size), home / "standard" / "pcbsystem.ini");

@@ -23,6 +23,7 @@ namespace {
 
 const char* const kSections[] = {"Tools", "TOOLS", "other", "Velloc", "a b"};
 const char* const kKeys[] = {"Lib1", "lib1", "Form#0", "x", "Count", "k y"};
+constexpr size_t kLongestValue = 64;
 
 std::string Folded(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -41,7 +42,7 @@ class Input {
   // a value written through the profile functions cannot hold.
   std::string Value() {
     std::string value;
-    while (at_ < size_ && data_[at_] != 0xFF && value.size() < 64) {
+    while (at_ < size_ && data_[at_] != 0xFF && value.size() < kLongestValue) {
       const char c = static_cast<char>(data_[at_++]);
       value.push_back(c == '\n' || c == '\r' || c == '\0' ? ' ' : c);
     }
@@ -55,10 +56,12 @@ class Input {
   size_t at_ = 0;
 };
 
+// A missing key reads as a default longer than any value written.
 std::optional<std::string> Read(const std::string& path, const char* section, const char* key) {
+  static const std::string missing(kLongestValue + 1, 'm');
   char buffer[256];
-  const DWORD length = GetPrivateProfileStringA(section, key, "\x01", buffer, sizeof buffer, path.c_str());
-  if (length == 1 && buffer[0] == '\x01') return std::nullopt;
+  const DWORD length = GetPrivateProfileStringA(section, key, missing.c_str(), buffer, sizeof buffer, path.c_str());
+  if (std::string(buffer, length) == missing) return std::nullopt;
   return std::string(buffer, length);
 }
 

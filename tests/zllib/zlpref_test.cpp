@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <sys/wait.h>
+#include <win32/filerewrite.h>
 #include <unistd.h>
 
 #include "zllib/zlcmd.h"
@@ -294,6 +295,33 @@ TEST_F(ZlPref, TwoProcessesSavingAtOnceEachWriteWholeFiles)
     }
     const std::string content = readAll(tree / "shared.ini");
     EXPECT_TRUE(content == "| shared\nUI.width 111\n" || content == "| shared\nUI.width 222\n") << content;
+    EXPECT_EQ(entriesIn(tree.root()), 1u);
+}
+
+// A save waits while another writer holds the file's lock, then reads what
+// that writer left: neither loses the other's lines.
+TEST_F(ZlPref, ASaveWaitsForTheFilesLockAndKeepsTheHoldersChange)
+{
+    std::string name = file("shared.ini", "| shared\n");
+    pid_t child = -1;
+    auto holder = [&] {
+        const std::string old = readAll(tree / "shared.ini");
+        child = fork();
+        if (child == 0) {
+            zlPrefSet(sim, "steps", ZL_INT_VALUE(77));
+            _exit(zlPrefWrite(sim, name.c_str(), 1) == 0 ? 0 : 1);
+        }
+        usleep(300000); // time enough for the save, were it not to wait
+        const std::string changed = old + "| the holder's line\n";
+        return win32::RewriteFile(name, [&](FILE *out) { return fputs(changed.c_str(), out) >= 0; });
+    };
+    ASSERT_TRUE(win32::UpdateFileLocked(name, holder));
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::string content = readAll(tree / "shared.ini");
+    EXPECT_NE(content.find("| the holder's line\n"), std::string::npos) << content;
+    EXPECT_NE(content.find("steps 77\n"), std::string::npos) << content;
     EXPECT_EQ(entriesIn(tree.root()), 1u);
 }
 

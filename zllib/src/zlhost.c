@@ -129,6 +129,11 @@ int zlHostRewriteFile(const char *path, int (*write)(FILE *out, void *context), 
     return kvRewriteFile(path, write, context);
 }
 
+int zlHostUpdateFileLocked(const char *path, int (*update)(void *context), void *context)
+{
+    return kvUpdateFileLocked(path, update, context);
+}
+
 int zlHostMkdir(const char *path)
 {
     char host[PATH_MAX];

@@ -24,6 +24,10 @@ FILE *zlHostFopen(const char *path, const char *mode);
  * unique temporary file, flushed and renamed over the file): 0, or -1 with
  * errno set and the old file untouched. */
 int zlHostRewriteFile(const char *path, int (*write)(FILE *out, void *context), void *context);
+/* Runs update (a read of the file and its rewrite) under the file's lock
+ * (kvUpdateFileLocked), so that writers in other processes take turns:
+ * update's result, or -1 with errno set when the lock cannot be taken. */
+int zlHostUpdateFileLocked(const char *path, int (*update)(void *context), void *context);
 int zlHostMkdir(const char *path);
 /* Creates an empty file that must not exist yet (EEXIST when it does). */
 int zlHostCreateExclusive(const char *path);

@@ -619,32 +619,51 @@ static int writeContent(FILE *out, void *arg)
     return zlExcProtect(ZL_EXC_ALL, writeLines, job, &job->caught) && job->ok ? 0 : -1;
 }
 
-static int writeDatabase(zlPrefDB *database, const char *file, int withDatabasePrefix)
+typedef struct DatabaseWrite {
+    zlPrefDB *database;
+    const char *file;
+    int withDatabasePrefix;
+    errorObject *caught;
+} DatabaseWrite;
+
+/* Reads the old file and rewrites it with the database's lines. It runs
+ * under the file's lock: another process's change made between the read and
+ * the rename would otherwise be lost. */
+static int rewriteDatabase(void *arg)
 {
-    if (file == NULL || strlen(file) >= ZL_PATH_MAX)
-        return ZL_PATH_TOO_LONG;
+    DatabaseWrite *write = arg;
     char located[ZL_PATH_SIZE];
     char found[ZL_PATH_SIZE];
-    FILE *old = zlUrlFopen(file, "r");
+    FILE *old = zlUrlFopen(write->file, "r");
     if (old == NULL)
-        old = openPrefFile(file, located, found);
-    WriteJob job = {database,
+        old = openPrefFile(write->file, located, found);
+    WriteJob job = {write->database,
                     old,
                     NULL,
                     zlHashCreate(31, zlSymStHash, zlHashStrKeyEq, zlHashIdentityCopy, zlHashNoFree),
                     zlStrBufNew(VALUE_BUFFER),
                     zlStrBufNew(VALUE_BUFFER),
-                    withDatabasePrefix,
+                    write->withDatabasePrefix,
                     1,
                     NULL};
-    int rewritten = zlHostRewriteFile(file, writeContent, &job) == 0;
+    int rewritten = zlHostRewriteFile(write->file, writeContent, &job) == 0;
     if (old != NULL)
         zlUrlFclose(old);
     zlHashDestroy(job.written, zlHashNoFree);
     zlStrBufFree(job.line);
     zlStrBufFree(job.value);
-    if (job.caught != NULL)
-        zlRaise(ZL_EXC_POSTCONDITION, job.caught);
+    write->caught = job.caught;
+    return rewritten ? 0 : -1;
+}
+
+static int writeDatabase(zlPrefDB *database, const char *file, int withDatabasePrefix)
+{
+    if (file == NULL || strlen(file) >= ZL_PATH_MAX)
+        return ZL_PATH_TOO_LONG;
+    DatabaseWrite write = {database, file, withDatabasePrefix, NULL};
+    int rewritten = zlHostUpdateFileLocked(file, rewriteDatabase, &write) == 0;
+    if (write.caught != NULL)
+        zlRaise(ZL_EXC_POSTCONDITION, write.caught);
     return rewritten ? ZL_PATH_OK : ZL_PATH_NO_WRITE;
 }
 

@@ -171,12 +171,17 @@ void CColorDialog::SaveColorScheme() {
   dialog.m_ofn.lpstrTitle = "Save Color Scheme";
   if (dialog.DoModal() != IDOK) return;
   std::string path = static_cast<LPCSTR>(dialog.GetPathName());
+  const std::string name = SchemeNameOf(path);
+  if (name.size() > LongestSchemeName()) {
+    ShowColourFileMessage(IDS_SCHEME_NAME_TOO_LONG, path, static_cast<int>(LongestSchemeName()));
+    return;
+  }
   ColorScheme shown;
   for (int entry = 0; entry < kPaletteSize; ++entry) {
     shown.screenColors[static_cast<std::size_t>(entry)] = grid_.GetScreenColor(entry);
     shown.printerColors[static_cast<std::size_t>(entry)] = grid_.GetPrinterColor(entry);
   }
-  if (!::SaveColorScheme(path, SchemeNameOf(path), shown, *store_)) ShowColourFileMessage(IDS_SCHEME_FILE_UNWRITABLE, path);
+  if (!::SaveColorScheme(path, name, shown, *store_)) ShowColourFileMessage(IDS_SCHEME_FILE_UNWRITABLE, path);
 }
 
 void CColorDialog::OnDrawItem(int id, DRAWITEMSTRUCT* draw) {

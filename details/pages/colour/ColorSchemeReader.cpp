@@ -10,9 +10,6 @@
 
 namespace {
 
-// The reader takes a line in pieces of this many characters, the rest of a
-// longer line coming as a line of its own.
-constexpr std::size_t kPieceLength = 254;
 constexpr const char* kSeparators = " \t\r\n";
 
 std::string Upper(std::string text) {

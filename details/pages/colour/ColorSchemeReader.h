@@ -11,6 +11,10 @@
 
 class ColorSchemeReader {
  public:
+  // The reader takes a line in pieces of this many characters, the rest of
+  // a longer line coming as a line of its own.
+  static constexpr std::size_t kPieceLength = 254;
+
   enum class Statement { Scheme, ScreenColor, PrintColor, Layer, End, Other, EndOfFile };
 
   // False when the file cannot be opened for reading.
@@ -30,7 +34,7 @@ class ColorSchemeReader {
   std::ifstream in_;
   std::string physicalLine_;
   std::size_t pieceStart_ = 0;
-  std::string piece_;  // the part of the line read at once, at most 254 characters
+  std::string piece_;  // the part of the line read at once, at most kPieceLength characters
   std::size_t position_ = 0;
   std::size_t keywordEnd_ = 0;
   int lineNumber_ = 0;

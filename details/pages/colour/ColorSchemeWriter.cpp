@@ -4,11 +4,15 @@
 #include <kvn/ConfigValues.h>
 
 #include <sstream>
+#include <string_view>
 #include <vector>
 
+#include "pages/colour/ColorSchemeReader.h"
 #include "pages/colour/TextFileRewrite.h"
 
 namespace {
+
+constexpr std::string_view kSchemeKeyword = "SCHEME ";
 
 void WriteColors(std::ostringstream& out, const char* keyword, const std::array<COLORREF, kPaletteSize>& colors) {
   for (int entry = 0; entry < kPaletteSize; ++entry)
@@ -16,6 +20,8 @@ void WriteColors(std::ostringstream& out, const char* keyword, const std::array<
 }
 
 }  // namespace
+
+std::size_t LongestSchemeName() { return ColorSchemeReader::kPieceLength - kSchemeKeyword.size(); }
 
 long GetLayerValue(Kvn::iAppConfiguration& configuration, const std::string& name) {
   std::vector<std::string> values;
@@ -26,9 +32,9 @@ long GetLayerValue(Kvn::iAppConfiguration& configuration, const std::string& nam
 
 bool SaveColorScheme(const std::string& path, const std::string& name, const ColorScheme& shown,
                      Kvn::iAppConfiguration& configuration) {
-  if (name.find_first_of("\r\n") != std::string::npos) return false;
+  if (name.size() > LongestSchemeName() || name.find_first_of("\r\n") != std::string::npos) return false;
   std::ostringstream out;
-  out << "SCHEME " << name << "\n\n";
+  out << kSchemeKeyword << name << "\n\n";
   WriteColors(out, "SCREEN_COLOR", shown.screenColors);
   out << '\n';
   WriteColors(out, "PRINT_COLOR", shown.printerColors);

@@ -1,8 +1,9 @@
 #pragma once
 // The OK box the colour pages show about a colour file: a string resource
-// whose "%s" takes the file's path and "%d" the line, where it has one.
+// whose "%s" takes the file's path and "%d" a number (the line, or a
+// limit), where it has one.
 #include <win32/types.h>
 
 #include <string>
 
-void ShowColourFileMessage(UINT templateId, const std::string& path, int line = 0);
+void ShowColourFileMessage(UINT templateId, const std::string& path, int number = 0);

@@ -44,11 +44,9 @@ BOOL CRunOnStartupDialog::OnInitDialog() {
 }
 
 bool CRunOnStartupDialog::OnPageApply() {
-  // Every line counts, the empty last one included. Both lists are written
-  // even when the first fails, each telling its own failure.
-  bool formsStored = forms_.file.Store(ListBoxLines(*forms_.editor.ListEditorGetListBox()));
-  bool scriptsStored = scripts_.file.Store(ListBoxLines(*scripts_.editor.ListEditorGetListBox()));
-  return formsStored && scriptsStored;
+  // Every line counts, the empty last one included.
+  return ScriptsIni::Store({{&forms_.file, ListBoxLines(*forms_.editor.ListEditorGetListBox())},
+                            {&scripts_.file, ListBoxLines(*scripts_.editor.ListEditorGetListBox())}});
 }
 
 }  // namespace kvsettings

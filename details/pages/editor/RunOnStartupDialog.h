@@ -2,8 +2,8 @@
 // The "Run on Startup" page: the forms to open and the scripts to run when
 // the schematic editor starts, two lists kept in "scripts.ini" in the first
 // working directory rather than in the settings store. The lists are read
-// when the window initialises and written on every OK and Apply; the page
-// never reports a change.
+// when the window initialises; on OK and Apply the lists the user changed
+// are written, in one rewrite of the file. The page never reports a change.
 #include <objectivetoolkit/listboxfileeditor.h>
 
 #include <vector>
@@ -44,7 +44,7 @@ class CRunOnStartupDialog : public CEditorPage {
   explicit CRunOnStartupDialog(CWnd* parent);
 
   BOOL OnInitDialog() override;
-  // Writes both lists; false when a write failed.
+  // Writes the changed lists; false when the write failed.
   bool OnPageApply() override;
 
  protected:

@@ -5,6 +5,7 @@
 #include <kvsettings/ProjectConfiguration.h>
 #include <kvsettings/ProjectData.h>
 #include <mfc/filedialog.h>
+#include <win32/text.h>
 
 #include <memory>
 #include <vector>
@@ -143,17 +144,28 @@ int CLibrariesDialog::IsLibraryNameUnique(const char* name) {
   return 1;
 }
 
-CString CLibrariesDialog::UniqueName(const CString& name) {
+std::unordered_set<std::string> CLibrariesDialog::TakenNames() const {
+  std::unordered_set<std::string> taken;
+  for (int row = 0; list_ && row < list_->GetCount(); ++row) {
+    if (const LibraryEntry* entry = EntryOf(row)) taken.insert(win32::UpperAscii(entry->name.GetString()));
+  }
+  return taken;
+}
+
+CString CLibrariesDialog::UniqueName(const CString& name, std::unordered_set<std::string>& taken) {
   CString unique = name;
-  for (int counter = 1; !IsLibraryNameUnique(unique); ++counter) unique.Format("%s_%d", name.GetString(), counter);
+  for (int counter = 1; !taken.insert(win32::UpperAscii(unique.GetString())).second; ++counter) {
+    unique.Format("%s_%d", name.GetString(), counter);
+  }
   return unique;
 }
 
 int CLibrariesDialog::ImportLibraries(const char* path) {
   auto libraries = ReadImportedLibraries(path ? path : "");
   if (!libraries || !list_) return 0;
+  std::unordered_set<std::string> taken = TakenNames();
   for (LibraryEntry& library : *libraries) {
-    library.name = UniqueName(library.name);
+    library.name = UniqueName(library.name, taken);
     InsertRow(-1, library);
     editor_.modified = TRUE;
   }

@@ -8,6 +8,9 @@
 // page with edits asks whether to save them and shows the host's list again.
 #include <objectivetoolkit/listboxeditor.h>
 
+#include <string>
+#include <unordered_set>
+
 #include "pages/base/EditorPage.h"
 #include "pages/project/BrowseLibDlg.h"
 #include "pages/project/LibraryEntry.h"
@@ -74,8 +77,12 @@ class CLibrariesDialog : public CEditorPage {
 
  private:
   void InsertRow(int index, const LibraryEntry& entry);
-  // The name itself when no row has it, else the first free "name_1", "name_2", ...
-  CString UniqueName(const CString& name);
+  // The rows' names, ASCII upper case, so that naming each of an import's
+  // thousands of libraries is not a walk over every row.
+  std::unordered_set<std::string> TakenNames() const;
+  // The name itself when not taken, else the first free "name_1", "name_2",
+  // ...; the name given is then taken.
+  static CString UniqueName(const CString& name, std::unordered_set<std::string>& taken);
   bool CheckListDoubleClick(const MSG& msg);
   LRESULT OnEditLibraryMessage(WPARAM, LPARAM);
   // True when the Library dialog was accepted.

@@ -3,27 +3,34 @@
 #include <win32/profile.h>
 
 #include <cstdio>
-#include <vector>
 
 namespace NProjectTools {
 
+CProjectFileUtilitiesLight::CProjectFileUtilitiesLight(const char*) {}
+CProjectFileUtilitiesLight::~CProjectFileUtilitiesLight() = default;
+
 bool CProjectFileUtilitiesLight::openProjectFile(const std::string& path) {
-  path_.clear();
+  closeProjectFile();
+  // The profile functions read a missing file as an empty one; a project
+  // file that is not there does not open.
   std::FILE* file = std::fopen(win32::MapPath(path).c_str(), "r");
   if (!file) return false;
   std::fclose(file);
+  auto content = std::make_unique<win32::ProfileSnapshot>(path);
+  if (!content->WasRead()) return false;
   path_ = path;
+  content_ = std::move(content);
   return true;
 }
 
+void CProjectFileUtilitiesLight::closeProjectFile() {
+  path_.clear();
+  content_.reset();
+}
+
 std::string CProjectFileUtilitiesLight::GetValue(const std::string& section, const std::string& key) {
-  if (path_.empty()) return {};
-  // A value that fills the buffer was cut: read again with room to spare.
-  for (DWORD size = 1024;; size *= 4) {
-    std::vector<char> value(size);
-    DWORD length = GetPrivateProfileStringA(section.c_str(), key.c_str(), "", value.data(), size, path_.c_str());
-    if (length + 1 < size) return std::string(value.data(), length);
-  }
+  if (!content_) return {};
+  return content_->Value(section, key).value_or(std::string());
 }
 
 }  // namespace NProjectTools

@@ -2,12 +2,15 @@
 
 #include <win32/paths.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <ctime>
 #include <string>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,6 +59,15 @@ bool ResolveLinks(std::string& path, struct stat& status, bool& exists) {
   return Failed(ELOOP);
 }
 
+// A name beside the target, the target's name with the suffix added; the
+// name is cut to leave room for the suffix, so that a target whose name is
+// near the file system's limit still gets a temporary file and a lock.
+std::string Sibling(const std::string& target, const std::string& suffix) {
+  const size_t nameStart = target.rfind('/') + 1;  // 0 without a folder
+  const size_t room = NAME_MAX > suffix.size() ? NAME_MAX - suffix.size() : 0;
+  return target.substr(0, nameStart + std::min(target.size() - nameStart, room)) + suffix;
+}
+
 std::string RandomSuffix() {
   static const char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   std::uint64_t bits = 0;
@@ -73,7 +85,7 @@ std::string RandomSuffix() {
 // private until its own permissions are copied over.
 int CreateTemporary(const std::string& target, bool exists, std::string& temporary) {
   for (int attempt = 0; attempt < kMaxNameTries; ++attempt) {
-    temporary = target + ".tmp-" + RandomSuffix();
+    temporary = Sibling(target, ".tmp-" + RandomSuffix());
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -113,7 +125,69 @@ bool SyncFolder(const std::string& folder) {
   return synced || Failed(error);
 }
 
+// The target of a path text, its symbolic links followed; empty (errno set)
+// when it cannot be told.
+std::string ResolvedTarget(const char* path) {
+  std::string target = win32::MapPath(path);
+  if (target.empty()) {
+    errno = ENOENT;
+    return target;
+  }
+  struct stat status {};
+  bool exists = false;
+  if (!ResolveLinks(target, status, exists)) return {};
+  return target;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Holds the lock once the locked file is still the one the name links: a
+// holder removes the file before letting go, and a waiter that locked the
+// removed file tries the name's new file.
+int TakeLock(const std::string& lockPath) {
+  for (;;) {
+    const int fd = ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return -1;
+    int locked;
+    while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    struct stat held {}, named {};
+    if (locked != 0 || ::fstat(fd, &held) != 0) {
+      const int error = errno;
+      ::close(fd);
+      return Fail(error);
+    }
+    const bool stillNamed = ::stat(lockPath.c_str(), &named) == 0;
+    if (stillNamed && SameFile(held, named)) return fd;
+    const int error = errno;
+    ::close(fd);
+    if (!stillNamed && error != ENOENT) return Fail(error);
+  }
+}
+
+// Unlocks before closing: a child forked while the lock was held shares the
+// descriptor, and closing alone would leave the lock to the child.
+void ReleaseLock(int fd, const std::string& lockPath) {
+  ::unlink(lockPath.c_str());
+  ::flock(fd, LOCK_UN);
+  ::close(fd);
+}
+
 }  // namespace
+
+extern "C" int kvUpdateFileLocked(const char* path, kvFileUpdate update, void* context) {
+  if (path == nullptr || update == nullptr) return Fail(EINVAL);
+  const std::string target = ResolvedTarget(path);
+  if (target.empty()) return -1;
+  const std::string lockPath = Sibling(target, ".lock");
+  const int lock = TakeLock(lockPath);
+  if (lock < 0) return -1;
+  const int result = update(context);
+  const int error = errno;
+  ReleaseLock(lock, lockPath);
+  errno = error;
+  return result;
+}
 
 extern "C" int kvRewriteFile(const char* path, kvRewriteWriter write, void* context) {
   if (path == nullptr || write == nullptr) return Fail(EINVAL);

@@ -206,3 +206,35 @@ TEST(DialogList, NestingStackAndOwnership) {
   list.popNode();
   EXPECT_EQ(list.topNode(), nullptr);
 }
+
+namespace {
+
+// A page list of sixteen thousand entries, each with a nested one, reads
+// whole (bench/ holds the figure for the time it takes).
+TEST_F(DialogListReaderTest, ALargeListReadsWhole) {
+  constexpr int kEntries = 16000;
+  std::string text = "<?xml version=\"1.0\"?>\n<settings>";
+  for (int n = 0; n < kEntries; ++n) {
+    text += "<dialog><name>G" + std::to_string(n) + "</name><classid>Grid</classid><localization>internal</localization>"
+            "<dialog><name>P" + std::to_string(n) + "</name><classid>Nets</classid></dialog></dialog>";
+  }
+  text += "</settings>\n";
+  win32::ScriptedDriver user;
+  win32::ScopedUiDriver installed(user);
+  DialogList list;
+  ASSERT_TRUE(DialogListReader(Write(text), list).load());
+  const std::vector<DialogListNode*> nodes = list.topLevelNodes();
+  ASSERT_EQ(nodes.size(), static_cast<size_t>(kEntries));
+  int wrong = 0;
+  for (int n = 0; n < kEntries; ++n) {
+    const DialogListNode& node = *nodes[static_cast<size_t>(n)];
+    wrong += node.getName() == "G" + std::to_string(n) && node.getChildren().size() == 1 &&
+                     node.getChildren().front()->getName() == "P" + std::to_string(n)
+                 ? 0
+                 : 1;
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_TRUE(user.MessageBoxes().empty());
+}
+
+}  // namespace

@@ -78,4 +78,23 @@ TEST_F(SymbolLibsTest, LoadsAnOpenedProjectFileAndAnUnreadableFileLeavesTheListE
   EXPECT_TRUE(libs.GetLibList().empty());
 }
 
+// A file naming sixteen thousand libraries loads whole, from one read of
+// the file (bench/ holds the figure for the time it takes).
+TEST_F(SymbolLibsTest, LoadsAFileOfSixteenThousandLibraries) {
+  constexpr int kLibraries = 16000;
+  std::string text = "[SymbolLibraries]\n";
+  for (int n = 1; n <= kLibraries; ++n) text += "Lib" + std::to_string(n) + "=lib" + std::to_string(n) + "|$SITE\\l|2\n";
+  text += "[Other]\nLib1=not a library|x|1\n";
+  const std::string ini = Write("big.ini", text);
+  NProjectTools::CSymbolLibs libs;
+  ASSERT_TRUE(libs.Load(ini));
+  const std::vector<Row> rows = RowsOf(libs);
+  ASSERT_EQ(rows.size(), static_cast<size_t>(kLibraries));
+  int wrong = 0;
+  for (int n = 1; n <= kLibraries; ++n) {
+    wrong += rows[static_cast<size_t>(n - 1)] == Row{"lib" + std::to_string(n), "$SITE\\l", "C:\\site\\l", 2} ? 0 : 1;
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -152,5 +153,48 @@ TEST_F(FileRewrite, ConcurrentRewritesEachLandWhole) {
   EXPECT_EQ(failures, std::vector<int>(contents.size(), 0));
   const std::string last = kvtest::ReadFile(file);
   EXPECT_TRUE(last == contents[0] || last == contents[1]);
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"settings.xml"});
+}
+
+// A name at the file system's limit leaves no room for a suffix: the
+// temporary file and the lock take shortened names beside it.
+TEST_F(FileRewrite, AFileNamedAtTheLimitIsRewrittenAndUpdated) {
+  const fs::path longest = dir.path() / std::string(NAME_MAX, 'n');
+  EXPECT_TRUE(WriteText(longest.string(), "first"));
+  EXPECT_TRUE(win32::UpdateFileLocked(longest.string(), [&] { return WriteText(longest.string(), "second"); }));
+  EXPECT_EQ(kvtest::ReadFile(longest), "second");
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{longest.filename().string()});
+}
+
+// Updates under the lock take turns: each reads what the one before wrote.
+TEST_F(FileRewrite, LockedUpdatesFromManyThreadsLoseNothing) {
+  constexpr int kUpdates = 25;
+  kvtest::WriteFile(file, "0");
+  auto increment = [&] {
+    return win32::UpdateFileLocked(file.string(), [&] {
+      return WriteText(file.string(), std::to_string(std::stoi(kvtest::ReadFile(file)) + 1));
+    });
+  };
+  std::vector<int> failures(2, 0);
+  std::vector<std::thread> writers;
+  for (int& failed : failures) {
+    writers.emplace_back([&] {
+      for (int n = 0; n < kUpdates; ++n) failed += increment() ? 0 : 1;
+    });
+  }
+  for (auto& writer : writers) writer.join();
+  EXPECT_EQ(failures, std::vector<int>(2, 0));
+  EXPECT_EQ(kvtest::ReadFile(file), std::to_string(2 * kUpdates));
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"settings.xml"});
+}
+
+TEST_F(FileRewrite, AnUpdateThatCannotTakeTheLockDoesNotRun) {
+  kvtest::WriteFile(file, "old");
+  const int error = kvtest::RunInReadOnlyFolder(dir.path(), [&] {
+    bool ran = false;
+    const bool updated = win32::UpdateFileLocked(file.string(), [&] { return ran = true; });
+    return updated || ran ? 0 : errno;
+  });
+  EXPECT_EQ(error, EACCES);
   EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"settings.xml"});
 }

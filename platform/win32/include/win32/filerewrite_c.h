@@ -26,6 +26,19 @@ typedef int (*kvRewriteWriter)(FILE *out, void *context);
  * is reported too: the new content is then in place but not known durable. */
 int kvRewriteFile(const char *path, kvRewriteWriter write, void *context);
 
+/* Reads the file, changes its content and rewrites it; returns 0 on success,
+ * anything else on a failure described by errno. */
+typedef int (*kvFileUpdate)(void *context);
+
+/* Runs update while holding an exclusive advisory lock (flock) on the
+ * companion file "<file>.lock" beside the file the path resolves to, so that
+ * read-change-rewrite cycles on one file, in any process or thread, take
+ * turns and none undoes another's change between its read and its rename.
+ * Readers take no lock: the rename replaces the file whole. The lock file
+ * exists only while it is held. Returns update's result, or -1 with errno
+ * when the lock cannot be taken (a folder that cannot be written to). */
+int kvUpdateFileLocked(const char *path, kvFileUpdate update, void *context);
+
 #ifdef __cplusplus
 }
 #endif

@@ -118,6 +118,31 @@ TEST_F(ColorSchemeFileTest, ALongLineIsReadInPiecesOf254Characters) {
   EXPECT_EQ(schemes_[0].name, std::string(247, 'n')) << "the rest reads as an unknown keyword";
 }
 
+// A file of four thousand schemes reads whole (bench/ holds the figure for
+// the time it takes).
+TEST_F(ColorSchemeFileTest, ALargeFileReadsWhole) {
+  constexpr int kSchemes = 4000;
+  std::string text;
+  for (int n = 0; n < kSchemes; ++n) {
+    text += "SCHEME S" + std::to_string(n) + "\n";
+    for (int entry = 0; entry < kPaletteSize; ++entry)
+      text += "SCREEN_COLOR " + std::to_string(entry) + " " + std::to_string(n * 16 + entry) + "\n";
+    text += "PRINT_COLOR 15 " + std::to_string(n) + "\nVALUE_LAYER 4 0 0\nEND SCHEME\n";
+  }
+  ASSERT_EQ(Load(text).outcome, SchemeFileResult::Outcome::Read);
+  ASSERT_EQ(schemes_.size(), static_cast<size_t>(kSchemes));
+  int wrong = 0;
+  for (int n = 0; n < kSchemes; ++n) {
+    const ColorScheme& scheme = schemes_[static_cast<size_t>(n)];
+    wrong += scheme.name == "S" + std::to_string(n) && scheme.screenColors[7] == static_cast<COLORREF>(n * 16 + 7) &&
+                     scheme.printerColors[15] == static_cast<COLORREF>(n)
+                 ? 0
+                 : 1;
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_TRUE(user_.MessageBoxes().empty());
+}
+
 // The store keeps layer values as "0x%06x" colour texts, which read as the
 // decimal 0, so a written scheme carries six layer lines of zeros, the
 // background's included, and reads back whole.
@@ -163,6 +188,24 @@ TEST_F(ColorSchemeFileTest, AFailedWriteReportsFailureAndKeepsTheOldFile) {
   EXPECT_FALSE(SaveColorScheme(path, "two\nlines", Palette(), store_)) << "a name a line cannot carry";
   EXPECT_EQ(kvtest::ReadFile(path), "SCHEME Old\n");
   EXPECT_FALSE(SaveColorScheme(dirs_.Path(kvtest::Dir::User) + "/missing/new.scm", "New", Palette(), store_));
+}
+
+// A name that the reader would take in two pieces is refused: it would come
+// back cut, and its rest would be read as a statement of its own.
+TEST_F(ColorSchemeFileTest, ANameReadsBackWholeOrIsRefused) {
+  std::string path = Write("long.scm", "SCHEME Old\n");
+  const std::string longest = "Dark HIGHLIGHT " + std::string(LongestSchemeName() - 15, 'n');
+  ASSERT_EQ(longest.size(), 247u);
+  for (const std::string& refused : {longest + "n", std::string(240, 'x') + " HIGHLIGHT_LAYER 1 0 0"}) {
+    EXPECT_FALSE(SaveColorScheme(path, refused, Palette(), store_)) << refused.size();
+    EXPECT_EQ(kvtest::ReadFile(path), "SCHEME Old\n");
+  }
+  ASSERT_TRUE(SaveColorScheme(path, longest, Palette(), store_));
+  win32::ScopedUiDriver installed(user_);
+  ASSERT_EQ(LoadColorSchemes(path, schemes_).outcome, SchemeFileResult::Outcome::Read);
+  ASSERT_EQ(schemes_.size(), 1u);
+  EXPECT_EQ(schemes_[0].name, longest);
+  EXPECT_EQ(schemes_[0].screenColors, Palette().screenColors);
 }
 
 TEST_F(ColorSchemeFileTest, ARewrittenFileKeepsItsPermissions) {

@@ -260,6 +260,28 @@ TEST_F(ColorSchemesPageTest, AnExportThatCannotBeWrittenSaysSo) {
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+// The scheme is named after the file: a file name too long to come back
+// whole as a name is refused with a message, and no file is written.
+TEST_F(ColorSchemesPageTest, AnExportUnderAFileNameTooLongToReadBackSaysSoAndWritesNothing) {
+  installation_.Prepare({});
+  const std::string refused = Home() + "/" + std::string(248, 'r') + ".scm";
+  const std::string longest = Home() + "/" + std::string(247, 'k') + ".scm";
+  user_.AnswerFileDialog({true, refused}).AnswerFileDialog({true, longest});
+  Show([&](HWND modal) {
+    EXPECT_TRUE(Click(modal, IDC_EXPORT_SCHEME));
+    EXPECT_TRUE(Click(modal, IDC_EXPORT_SCHEME));
+    Press(modal, kCancel);
+  });
+  installation_.Run(user_);
+  EXPECT_EQ(MessageTexts(user_), Texts{"Cannot save " + refused +
+                                       ": the scheme is named after the file name, which must have at most 247 "
+                                       "characters before its first dot to be read back whole"});
+  EXPECT_FALSE(std::filesystem::exists(refused));
+  std::stringstream written;
+  written << std::ifstream(longest).rdbuf();
+  EXPECT_EQ(written.str().rfind("SCHEME " + std::string(247, 'k') + "\n\n", 0), 0u);
+}
+
 TEST_F(ColorSchemesPageTest, BrokenStandardSchemesLeaveOnlyWhatCouldBeShown) {
   struct Case {
     const char* text;  // null: no file

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 
+#include "InjectedFaults.h"
 #include "PageFixture.h"
 #include "resource.h"
 
@@ -42,6 +43,7 @@ class RunOnStartupPageTest : public ::testing::Test {
     return wdir.substr(0, wdir.find(';'));
   }
   static std::string File() { return FirstDirectory() + "/scripts.ini"; }
+  static std::string Content() { return kvtest::ReadFile(File()); }
   static void WriteFile(const std::string& text) { std::ofstream(File()) << text; }
   // A file that exists, named as the user types it.
   static std::string ExistingFile(const std::string& name) {
@@ -124,6 +126,84 @@ TEST_F(RunOnStartupPageTest, AShrinkingListDeletesItsSurplusKeysOnEveryApply) {
       kApply);
   EXPECT_EQ(afterFirstApply, (Texts{"Script#0=a.kvs", "Script#1=b.kvs"}));
   EXPECT_EQ(Section(), (Texts{"Script#0=b.kvs"}));
+}
+
+// The keys a list covered stay counted from one Apply to the next: entries
+// added by one Apply and deleted, two or more at once, before the next leave
+// no key behind.
+TEST_F(RunOnStartupPageTest, KeysAnEarlierApplyWroteAreDeletedWhenTheListShrinksByMoreThanOne) {
+  WriteFile("[Velloc]\nScript#0=a.kvs\n");
+  const std::vector<std::string> added{ExistingFile("b.kvs"), ExistingFile("c.kvs"), ExistingFile("d.kvs")};
+  Texts afterFirstApply;
+  Run(
+      {[&](HWND modal) {
+        for (const std::string& name : added) Add(Scripts(modal), name);
+      },
+       [&](HWND modal) {
+         ASSERT_TRUE(Press(modal, kApply));
+         afterFirstApply = Section();
+         // New entries come after the empty line: a, "", b, c, d.
+         for (int row = 4; row >= 2; --row) {
+           ASSERT_TRUE(win32::ui::ChooseListItem(Scripts(modal), row));
+           ASSERT_TRUE(lbe::PressButton(Scripts(modal), LBE_ID_DELETE));
+         }
+         ASSERT_EQ(ListItems(modal, IDC_SCRIPTS_LIST), (Texts{"a.kvs", ""}));
+       }},
+      kApply);
+  EXPECT_EQ(afterFirstApply, (Texts{"Script#0=a.kvs", "Script#1=" + Stored(added[0]), "Script#2=" + Stored(added[1]),
+                                    "Script#3=" + Stored(added[2])}));
+  EXPECT_EQ(Section(), (Texts{"Script#0=a.kvs"}));
+}
+
+// OK writes nothing for a list the user left alone: an entry longer than
+// the page ever showed before, and the file's own spelling, stay as they
+// are; a list the user changed is written whole, its long entry included.
+TEST_F(RunOnStartupPageTest, AnUntouchedListIsNotWrittenAndALongEntryStaysWhole) {
+  const std::string longEntry = FirstDirectory() + "/" + std::string(1500, 'l') + ".kvs";
+  const std::string file = "; kept\n[Velloc]\nform#0 = first.kvf\nScript#0=" + longEntry + "\n";
+  std::string added = ExistingFile("added.kvf");
+  struct Case {
+    const char* what;
+    std::function<void(HWND)> step;
+    std::string expected;
+  } cases[] = {
+      {"nothing changed", [](HWND) {}, file},
+      {"forms changed", [&](HWND modal) { Add(Forms(modal), added); },
+       "; kept\n[Velloc]\nform#0=first.kvf\nScript#0=" + longEntry + "\nForm#1=" + Stored(added) + "\n"},
+      {"scripts changed", [&](HWND modal) { Add(Scripts(modal), added); },
+       "; kept\n[Velloc]\nform#0=first.kvf\nScript#0=" + longEntry + "\nScript#1=" + Stored(added) + "\n"},
+  };
+  for (const Case& c : cases) {
+    WriteFile(file);
+    Run({[&](HWND modal) {
+      EXPECT_EQ(ListItems(modal, IDC_SCRIPTS_LIST), (Texts{longEntry, ""})) << c.what;
+      c.step(modal);
+    }});
+    EXPECT_EQ(Content(), c.expected) << c.what;
+    EXPECT_TRUE(MessageTexts(user_).empty()) << c.what;
+  }
+}
+
+// Both lists go into the file in one rewrite: whichever rename fails, the
+// file holds the old lists or the new ones, never a mix.
+TEST_F(RunOnStartupPageTest, AFailedWriteLeavesTheOldListsWhole) {
+  const std::string old = "[Velloc]\nForm#0=a.kvf\nForm#1=b.kvf\nScript#0=c.kvs\n";
+  std::string added = ExistingFile("added.kvs");
+  for (int skip = 0; skip < 4; ++skip) {
+    WriteFile(old);
+    {
+      kvtest::InjectedFault fault("rename", EIO, skip);
+      Run({[&](HWND modal) {
+             ASSERT_TRUE(win32::ui::ChooseListItem(Forms(modal), 0));
+             ASSERT_TRUE(lbe::PressButton(Forms(modal), LBE_ID_DELETE));
+             Add(Scripts(modal), added);
+           }},
+          kApply);
+    }
+    const std::string now = Content();
+    EXPECT_TRUE(now == old || now == "[Velloc]\nForm#0=b.kvf\nScript#0=c.kvs\nScript#1=" + Stored(added) + "\n")
+        << "rename " << skip + 1 << " failed:\n" << now;
+  }
 }
 
 TEST_F(RunOnStartupPageTest, EntriesAfterAnEmptyLineAreStillThereOnTheNextLoad) {

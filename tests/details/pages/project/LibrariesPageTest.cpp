@@ -273,6 +273,45 @@ TEST_F(LibrariesPageTest, ImportNamesEveryLibraryAfreshAndMakesProjectAndIniWrit
   EXPECT_TRUE(user_.MessageBoxes().empty());
 }
 
+// A profile value ends at its first NUL: an entry starting with one is
+// empty and ends the list, one with a NUL inside keeps the text before it.
+TEST_F(LibrariesPageTest, AnEntryEndsAtItsFirstNul) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string entries;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"Lib1=\0hidden|sub|1\nLib2=core|own|0\n"s, {"demo", "stdlib", "work", "mega"}},
+      {"Lib1=core|own|0\nLib2=\0hidden|sub|1\nLib3=more|own|0\n"s, {"demo", "stdlib", "work", "mega", "core"}},
+      {"Lib1=co\0re|own|0\nLib2=more|own|0\n"s, {"demo", "stdlib", "work", "mega", "co", "more"}},
+  };
+  for (const Case& c : cases) {
+    user_.AnswerFileDialog({true, Write("nul.ini", "[SymbolLibraries]\n" + c.entries)});
+    std::vector<std::string> names;
+    Run({Import(), [&](HWND modal) { names = ShownNames(modal); }, PressDialog(kCancel)});
+    EXPECT_EQ(names, c.names) << c.entries;
+  }
+  EXPECT_TRUE(user_.MessageBoxes().empty());
+}
+
+// A project naming thousands of libraries imports whole, each under its own
+// name (bench/ holds the figure for the time the reading takes; the reader's
+// own test takes 16,000).
+TEST_F(LibrariesPageTest, AProjectOfThousandsOfLibrariesImportsWhole) {
+  constexpr int kLibraries = 2000;
+  std::string text = "[DesignInfo]\nName=big\n[SymbolLibraries]\n";
+  for (int n = 1; n <= kLibraries; ++n) text += "Lib" + std::to_string(n) + "=lib" + std::to_string(n % 1000) + "|sub|1\n";
+  user_.AnswerFileDialog({true, Write("big.prj", text)});
+  Run({Import(), PressDialog(kOk)});
+  const std::vector<HostLibrary> held = Held(host_);
+  ASSERT_EQ(held.size(), before_.size() + kLibraries);
+  EXPECT_EQ(held[4].name, "lib1");
+  EXPECT_EQ(held[4 + 999].name, "lib0");
+  EXPECT_EQ(held[4 + 1000].name, "lib1_1");
+  EXPECT_EQ(held.back().name, "lib0_1");
+  EXPECT_EQ(held.back().type, 1);
+}
+
 // An ini file that cannot be read is reported like a project file that
 // cannot (it used to add nothing and say nothing).
 TEST_F(LibrariesPageTest, AFileOfAnotherKindOrUnreadableIsReportedAndChangesNothing) {

@@ -5,18 +5,11 @@
 #include <objectivegrid/GXGridWnd.h>
 #include <objectivegrid/grid.h>
 
+#include "PaintCountingGrid.h"
+
 namespace {
 
-class PaintCountingGrid : public CGXGridWnd {
- public:
-  int paints = 0;
-
- protected:
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_PAINT) ++paints;
-    return CGXGridWnd::WindowProc(message, wParam, lParam);
-  }
-};
+using kvtest::PaintCountingGrid;
 
 TEST(GridUpdateTest, ChangesWhileTheUpdateIsLockedDrawNothingAndRedrawDrawsOnce) {
   GridLibraryInit(0x710, nullptr, nullptr);

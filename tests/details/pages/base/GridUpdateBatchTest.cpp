@@ -5,20 +5,13 @@
 #include <objectivegrid/GXGridWnd.h>
 #include <objectivegrid/grid.h>
 
+#include "PaintCountingGrid.h"
+
 #include "pages/base/GridUpdateBatch.h"
 
 namespace {
 
-class PaintCountingGrid : public CGXGridWnd {
- public:
-  int paints = 0;
-
- protected:
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_PAINT) ++paints;
-    return CGXGridWnd::WindowProc(message, wParam, lParam);
-  }
-};
+using kvtest::PaintCountingGrid;
 
 TEST(GridUpdateBatchTest, AGridFilledInNestedBatchesPaintsOnceWhenTheOutermostEnds) {
   GridLibraryInit(0x710, nullptr, nullptr);

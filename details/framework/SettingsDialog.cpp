@@ -86,7 +86,6 @@ BOOL CSettingsDialog::OnInitDialog() {
   const char* home = std::getenv("QMB_HOME");
   pageTree_->load(std::string(home ? home : "") + "\\standard\\" + pageFileName_);
   pageTree_->build();
-  ExpandAll();
   ReadLastPage();
 
   // Keyboard navigation enters the page's controls.
@@ -109,17 +108,18 @@ int CSettingsDialog::AddDesignsItem(int parentKey) { return AddPageItem(nullptr,
 HTREEITEM CSettingsDialog::InsertTreeItem(std::unique_ptr<CPageStarter> starter, HTREEITEM parent,
                                           const std::string& title, bool translate) {
   std::string display = translate ? translator_.translate(title.c_str()) : "";
-  HTREEITEM item = tree_.InsertItem(display.empty() ? title.c_str() : display.c_str(), parent, TVI_LAST);
-  tree_.SetItemData(item, static_cast<DWORD_PTR>(nextPageIndex_));
+  // Every entry shows its children: inserted expanded, with its page's index,
+  // in one message rather than an expand and a data message per entry.
+  TVINSERTSTRUCTA insert;
+  insert.hParent = parent;
+  insert.hInsertAfter = TVI_LAST;
+  insert.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_STATE;
+  insert.item.pszText = const_cast<LPSTR>(display.empty() ? title.c_str() : display.c_str());
+  insert.item.lParam = static_cast<LPARAM>(nextPageIndex_);
+  insert.item.state = insert.item.stateMask = TVIS_EXPANDED;
+  HTREEITEM item = tree_.InsertItem(&insert);
   starters_[nextPageIndex_++] = std::move(starter);
   return item;
-}
-
-void CSettingsDialog::ExpandAll() { ExpandBelow(TVI_ROOT); }
-
-void CSettingsDialog::ExpandBelow(HTREEITEM item) {
-  if (item != TVI_ROOT) tree_.Expand(item, TVE_EXPAND);
-  for (HTREEITEM child = tree_.GetChildItem(item); child; child = tree_.GetNextSiblingItem(child)) ExpandBelow(child);
 }
 
 void CSettingsDialog::ReadLastPage() {

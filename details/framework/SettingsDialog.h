@@ -78,8 +78,6 @@ class CSettingsDialog : public CDialog {
 
   HTREEITEM InsertTreeItem(std::unique_ptr<CPageStarter> starter, HTREEITEM parent, const std::string& title,
                            bool translate);
-  void ExpandAll();
-  void ExpandBelow(HTREEITEM item);
   void ReadLastPage();
   void StoreLastPage(const std::string& title);
   void SelectPageByName(const std::string& name);

@@ -6,9 +6,9 @@
 #include <kvsettings/Export.h>
 #include <kvsettings/PropertyPageFactory.h>
 
-#include <unordered_map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace kvsettings {

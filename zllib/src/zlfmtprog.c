@@ -150,11 +150,11 @@ static void joinNumberPairs(Builder *b)
             continue;
         size_t firstLength = strlen(b->texts + b->textAt[first]);
         size_t secondLength = strlen(b->texts + b->textAt[second]);
-        size_t literalLength = second > first + 1 ? (size_t)b->steps[first + 1].length : 0;
-        char *joined = zlMemAlloc(firstLength + 2 * literalLength + secondLength + 1, TAG);
+        const char *literal = second > first + 1 ? b->texts + b->textAt[first + 1] : "";
+        char *joined = zlMemAlloc(firstLength + 2 * strlen(literal) + secondLength + 1, TAG);
         size_t length = firstLength;
         memcpy(joined, b->texts + b->textAt[first], firstLength);
-        for (const char *c = b->texts + b->textAt[first + 1]; literalLength > 0 && *c != '\0'; ++c) {
+        for (const char *c = literal; *c != '\0'; ++c) {
             if (*c == '%')
                 joined[length++] = '%';
             joined[length++] = *c;

@@ -1,7 +1,7 @@
 // "SysTreeView32": a tree of items with text and item data, one selected item
-// and expanded flags (set by TVM_EXPAND, or given at insertion). A selection change asks the parent first
-// (TVN_SELCHANGING, a non-zero answer vetoes it) and reports it afterwards
-// (TVN_SELCHANGED).
+// and expanded flags (set by TVM_EXPAND, or given at insertion). A selection
+// change asks the parent first (TVN_SELCHANGING, a non-zero answer vetoes it)
+// and reports it afterwards (TVN_SELCHANGED).
 #include <algorithm>
 #include <cstring>
 #include <map>

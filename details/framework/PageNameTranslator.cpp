@@ -3,15 +3,18 @@
 #include <win32/resources.h>
 
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 
 struct CPageNameTranslator::Impl {
-  std::map<std::string, std::string> map;  // upper-cased source text -> target text
+  std::unordered_map<std::string, std::string> map;  // upper-cased source text -> target text
   LANGID source = 0;
   LANGID target = 0;
 };
 
 namespace {
+
+// Ranges up to this many ids get their room in the map at once.
+constexpr UINT kReservedStrings = 1024;
 
 // ASCII letters only, so that the bytes of a multibyte character stay whole.
 std::string ToUpper(std::string text) {
@@ -38,6 +41,7 @@ void CPageNameTranslator::setLanguages(LANGID source, LANGID target) {
 }
 
 bool CPageNameTranslator::loadStrings(HINSTANCE module, UINT first, UINT last) {
+  if (last >= first && last - first < kReservedStrings) impl_->map.reserve(impl_->map.size() + (last - first + 1));
   // A wider counter, so that a range ending at the largest id still ends.
   for (std::uint64_t id = first; id <= last; ++id) loadString(module, static_cast<UINT>(id));
   return true;

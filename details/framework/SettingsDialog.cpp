@@ -60,7 +60,7 @@ CSettingsDialog::~CSettingsDialog() {
   updater_.reset();
   pageTree_->release();
   pageTree_.reset();
-  starters_.clear();
+  treeEntries_.clear();
   DestroyIcon(icon_);
 }
 
@@ -86,7 +86,6 @@ BOOL CSettingsDialog::OnInitDialog() {
   const char* home = std::getenv("QMB_HOME");
   pageTree_->load(std::string(home ? home : "") + "\\standard\\" + pageFileName_);
   pageTree_->build();
-  ExpandAll();
   ReadLastPage();
 
   // Keyboard navigation enters the page's controls.
@@ -97,29 +96,30 @@ BOOL CSettingsDialog::OnInitDialog() {
 
 int CSettingsDialog::AddPageItem(std::unique_ptr<CPageStarter> starter, int parentKey, const std::string& title,
                                  bool translate) {
-  auto parent = treeEntries_.find(parentKey);
-  HTREEITEM parentItem = parent == treeEntries_.end() ? TVI_ROOT : parent->second.item;
-  HTREEITEM item = InsertTreeItem(std::move(starter), parentItem, title, translate);
-  treeEntries_[++nextKey_] = CPageTreeItem{item, title};
-  return nextKey_;
+  HTREEITEM parentItem = parentKey >= 1 && parentKey <= static_cast<int>(treeEntries_.size())
+                             ? treeEntries_[static_cast<std::size_t>(parentKey - 1)].item
+                             : TVI_ROOT;
+  const int pageIndex = static_cast<int>(treeEntries_.size());
+  HTREEITEM item = InsertTreeItem(parentItem, title, translate, pageIndex);
+  treeEntries_.push_back(CPageTreeItem{item, title, std::move(starter)});
+  return pageIndex + 1;
 }
 
 int CSettingsDialog::AddDesignsItem(int parentKey) { return AddPageItem(nullptr, parentKey, kDesignsTitle, true); }
 
-HTREEITEM CSettingsDialog::InsertTreeItem(std::unique_ptr<CPageStarter> starter, HTREEITEM parent,
-                                          const std::string& title, bool translate) {
+HTREEITEM CSettingsDialog::InsertTreeItem(HTREEITEM parent, const std::string& title, bool translate,
+                                          int pageIndex) {
   std::string display = translate ? translator_.translate(title.c_str()) : "";
-  HTREEITEM item = tree_.InsertItem(display.empty() ? title.c_str() : display.c_str(), parent, TVI_LAST);
-  tree_.SetItemData(item, static_cast<DWORD_PTR>(nextPageIndex_));
-  starters_[nextPageIndex_++] = std::move(starter);
-  return item;
-}
-
-void CSettingsDialog::ExpandAll() { ExpandBelow(TVI_ROOT); }
-
-void CSettingsDialog::ExpandBelow(HTREEITEM item) {
-  if (item != TVI_ROOT) tree_.Expand(item, TVE_EXPAND);
-  for (HTREEITEM child = tree_.GetChildItem(item); child; child = tree_.GetNextSiblingItem(child)) ExpandBelow(child);
+  // Every entry shows its children: inserted expanded, with its page's index,
+  // in one message rather than an expand and a data message per entry.
+  TVINSERTSTRUCTA insert;
+  insert.hParent = parent;
+  insert.hInsertAfter = TVI_LAST;
+  insert.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_STATE;
+  insert.item.pszText = const_cast<LPSTR>(display.empty() ? title.c_str() : display.c_str());
+  insert.item.lParam = static_cast<LPARAM>(pageIndex);
+  insert.item.state = insert.item.stateMask = TVIS_EXPANDED;
+  return tree_.InsertItem(&insert);
 }
 
 void CSettingsDialog::ReadLastPage() {
@@ -134,10 +134,10 @@ void CSettingsDialog::StoreLastPage(const std::string& title) {
 }
 
 void CSettingsDialog::SelectPageByName(const std::string& name) {
-  for (const auto& [key, entry] : treeEntries_) {
-    if (entry.title == name) {
-      tree_.SelectItem(entry.item);
-      SelectPage(key - 1);
+  for (std::size_t index = 0; index < treeEntries_.size(); ++index) {
+    if (treeEntries_[index].title == name) {
+      tree_.SelectItem(treeEntries_[index].item);
+      SelectPage(static_cast<int>(index));
       return;
     }
   }
@@ -165,17 +165,23 @@ void CSettingsDialog::OnItemActivate(NMHDR* header, LRESULT* result) {
 bool CSettingsDialog::CanLeaveCurrentPage() { return !shownPage_ || shownPage_->QueryLeavePage(); }
 
 CPropDialogTemplate* CSettingsDialog::CreatePageAt(int pageIndex) {
-  auto starter = starters_.find(pageIndex);
-  if (starter == starters_.end() || !starter->second) return nullptr;
-  CPropDialogTemplate* page = starter->second->start(&pageFrame_);
+  const CPageTreeItem* entry = EntryAt(pageIndex);
+  if (!entry || !entry->starter) return nullptr;
+  CPropDialogTemplate* page = entry->starter->start(&pageFrame_);
   if (page) createdPages_[pageIndex] = page;
   return page;
 }
 
+const CSettingsDialog::CPageTreeItem* CSettingsDialog::EntryAt(int pageIndex) const {
+  return pageIndex >= 0 && pageIndex < static_cast<int>(treeEntries_.size())
+             ? &treeEntries_[static_cast<std::size_t>(pageIndex)]
+             : nullptr;
+}
+
 // An index without a tree entry (a notification naming no page) changes nothing.
 void CSettingsDialog::SelectPage(int pageIndex) {
-  auto entry = treeEntries_.find(pageIndex + 1);
-  if (entry == treeEntries_.end()) return;
+  const CPageTreeItem* entry = EntryAt(pageIndex);
+  if (!entry) return;
   auto created = createdPages_.find(pageIndex);
   CPropDialogTemplate* page = created != createdPages_.end() ? created->second : CreatePageAt(pageIndex);
   if (page == shownPage_) return;
@@ -187,7 +193,7 @@ void CSettingsDialog::SelectPage(int pageIndex) {
     page->OnPageShow();
   }
 
-  const std::string& title = entry->second.title;
+  const std::string& title = entry->title;
   captionBand_.SetCaption(translator_.translate(title.c_str()));
   captionBand_.Invalidate();
   captionBand_.UpdateWindow();
@@ -199,7 +205,7 @@ void CSettingsDialog::SelectPage(int pageIndex) {
 void CSettingsDialog::SelectPageOf(CPropDialogTemplate* page) {
   for (const auto& [index, created] : createdPages_) {
     if (created != page) continue;
-    tree_.SelectItem(treeEntries_.at(index + 1).item);
+    tree_.SelectItem(treeEntries_.at(static_cast<std::size_t>(index)).item);
     SelectPage(index);
     return;
   }

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/CaptionLabel.h"
 #include "framework/PageNameTranslator.h"
@@ -61,9 +62,12 @@ class CSettingsDialog : public CDialog {
   BOOL OnInitDialog() override;
 
  private:
+  // A page's entry in the tree; its index is the page index, and the key
+  // the page tree knows it by is that index + 1 (0: the tree's root).
   struct CPageTreeItem {
     HTREEITEM item = nullptr;
     std::string title;  // as written in the page list
+    std::unique_ptr<CPageStarter> starter;
   };
 
   void OnOKButton();
@@ -76,10 +80,8 @@ class CSettingsDialog : public CDialog {
   void OnPaint();
   HCURSOR OnQueryDragIcon();
 
-  HTREEITEM InsertTreeItem(std::unique_ptr<CPageStarter> starter, HTREEITEM parent, const std::string& title,
-                           bool translate);
-  void ExpandAll();
-  void ExpandBelow(HTREEITEM item);
+  HTREEITEM InsertTreeItem(HTREEITEM parent, const std::string& title, bool translate, int pageIndex);
+  const CPageTreeItem* EntryAt(int pageIndex) const;
   void ReadLastPage();
   void StoreLastPage(const std::string& title);
   void SelectPageByName(const std::string& name);
@@ -92,13 +94,10 @@ class CSettingsDialog : public CDialog {
   void SaveStore();
 
   std::map<int, CPropDialogTemplate*> createdPages_;
-  std::map<int, std::unique_ptr<CPageStarter>> starters_;
-  std::map<int, CPageTreeItem> treeEntries_;  // key = page index + 1
+  std::vector<CPageTreeItem> treeEntries_;  // by page index
   Kvn::iAppConfiguration* store_;
   CProjectConfiguration* context_;
   IUpdater* hostUpdater_;
-  int nextPageIndex_ = 0;
-  int nextKey_ = 0;
   bool initialised_ = false;
   CPropDialogTemplate* shownPage_ = nullptr;
   CPropDialogTemplate* currentPage_ = nullptr;

@@ -6,9 +6,9 @@
 #include <kvsettings/Export.h>
 #include <kvsettings/PropertyPageFactory.h>
 
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace kvsettings {
@@ -77,7 +77,9 @@ class KVSETTINGS_API CFactory : public CPropertyPageFactory {
   static void OpenPageWindow(CPropDialogTemplate& page, CWnd* parent);
 
  private:
-  std::map<std::string, std::unique_ptr<CBaseDialogStarter>> starters_;
+  // Looked up by id for every entry of the page tree, and emptied again
+  // when the dialog closes.
+  std::unordered_map<std::string, std::unique_ptr<CBaseDialogStarter>> starters_;
 };
 
 }  // namespace kvsettings

@@ -354,4 +354,72 @@ TEST_F(PersistenceTest, ASaveThatChangesNothingWritesNothing) {
   EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
 }
 
+// After a save, a save with nothing changed is left out; every kind of change
+// since, and a write of the user's file by anyone else since, is saved again.
+TEST_F(PersistenceTest, ASaveAfterASaveWritesWhatChangedSince) {
+  struct Case {
+    const char* what;
+    std::function<void(Kvn::iAppConfiguration&)> change;
+    std::optional<std::vector<std::string>> expectedGrid;  // none: left to the inherited value
+  };
+  const std::vector<Case> cases{
+      {"a property set", [](auto& store) { Set(store, "GRID_HR", {"2000"}); }, std::vector<std::string>{"2000"}},
+      {"a property's values replaced", [](auto& store) { store.SetPropertyValues("GRID_HR", {"3000"}); }, std::nullopt},
+      {"a numeric value set", [](auto& store) { store.SetValue("GRID_HR", 4000.0f); }, std::vector<std::string>{"4000"}},
+      {"another store saved the same file",
+       [](auto&) {
+         Kvn::iAppConfiguration other;
+         other.Load();
+         Set(other, "GRID_HR", {"5000"});
+         other.Save();
+       },
+       std::vector<std::string>{"1000"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dirs_.Write(Dir::User, Key(kSettings, Value("GRID_HR", "127000")));
+    Kvn::iAppConfiguration store;
+    ASSERT_TRUE(store.Load());
+    ASSERT_TRUE(Set(store, "GRID_HR", {"1000"}));
+    ASSERT_TRUE(store.Save());
+    ASSERT_THAT(dirs_.Values(Dir::User, kSettings, "GRID_HR"), Optional(ElementsAre("1000")));
+    c.change(store);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(dirs_.Values(Dir::User, kSettings, "GRID_HR"), c.expectedGrid);
+  }
+}
+
+TEST_F(PersistenceTest, AnObjectChangedAfterASaveIsSavedAgain) {
+  dirs_.Write(Dir::User, Key(kSettings, Value("GRID_HR", "127000")));
+  ASSERT_TRUE(store_.Load());
+  ASSERT_TRUE(store_.Save());
+  int visible = 0, selectable = 0, fillStyle = 0, lineStyle = 0, lineThickness = 0;
+  COLORREF color = 0;
+  ASSERT_TRUE(store_.GetObjectAttributes("NET", visible, selectable, color, fillStyle, lineStyle, lineThickness));
+  ASSERT_TRUE(store_.SetObjectAttributes("NET", visible, 0, 0x123456, fillStyle, lineStyle, lineThickness));
+  ASSERT_TRUE(store_.Save());
+  auto net = dirs_.Element(Dir::User, kObjects, "object", "NET");
+  ASSERT_TRUE(net.has_value());
+  EXPECT_THAT(*net, Contains(Pair("COLOR", "0x563412")));  // the colour's bytes as the store writes them
+}
+
+// A save after a save with nothing changed touches no file, even when the
+// first save wrote.
+TEST_F(PersistenceTest, ASecondSaveWithNothingChangedWritesNothing) {
+  dirs_.Write(Dir::User, Key(kSettings, Value("GRID_HR", "127000")));
+  ASSERT_TRUE(store_.Load());
+  ASSERT_TRUE(Set(store_, "GRID_HR", {"1000"}));
+  ASSERT_TRUE(store_.Save());
+  struct stat before {};
+  ::stat(dirs_.File(Dir::User).c_str(), &before);
+  ASSERT_TRUE(Set(store_, "GRID_HR", {"1000"}));
+  kvtest::InjectedFault failingFlush("fsync", EIO);
+  EXPECT_TRUE(store_.Save());
+  EXPECT_FALSE(failingFlush.Fired());
+  struct stat after {};
+  ::stat(dirs_.File(Dir::User).c_str(), &after);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+}
+
 }  // namespace

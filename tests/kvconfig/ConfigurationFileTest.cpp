@@ -414,3 +414,28 @@ TEST_F(ConfigurationFileTest, ARepeatedNameFindsTheFirstUntilItIsRemoved) {
   EXPECT_TRUE(configuration->ReadValues("K", "C", values, locks));
   EXPECT_THAT(values, ElementsAre("c"));
 }
+
+// The number of the release that left the kept configuration: a new one for
+// every release, none while it is lent out or once its file changed.
+TEST_F(ConfigurationFileTest, TheKeptRevisionNamesTheLastReleaseWhileTheFileIsUnchanged) {
+  auto& manager = IKvConfigurationManager::Instance();
+  WriteConfiguration(R"(<key path="K"><value name="A" text="1"/></key>)");
+  Held first(Dir());
+  EXPECT_EQ(manager.KeptRevision(Dir()), 0u);
+  ASSERT_TRUE(first.Release());
+  const auto afterFirst = manager.KeptRevision(Dir());
+  EXPECT_NE(afterFirst, 0u);
+  EXPECT_EQ(manager.KeptRevision(Dir()), afterFirst);
+
+  Held second(Dir());
+  EXPECT_EQ(manager.KeptRevision(Dir()), 0u);
+  second->WriteValue("K", "A", "2");
+  ASSERT_TRUE(second.Release());
+  const auto afterSecond = manager.KeptRevision(Dir());
+  EXPECT_NE(afterSecond, 0u);
+  EXPECT_NE(afterSecond, afterFirst);
+
+  WriteConfiguration(R"(<key path="K"><value name="A" text="edited by hand"/></key>)");
+  EXPECT_EQ(manager.KeptRevision(Dir()), 0u);
+  EXPECT_EQ(manager.KeptRevision(""), 0u);
+}

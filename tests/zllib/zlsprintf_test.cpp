@@ -158,6 +158,36 @@ TEST(ZlSnprintfSize, RefusesBadArgumentsAndLeavesTheSizeAlone)
     EXPECT_EQ(needed, 99);
 }
 
+// Two numbers with at most a literal between them go to the runtime
+// together: every pairing of the argument kinds, a percent sign in the
+// literal, numbers next to texts, characters and numbers it renders alone,
+// and every cut of the result come out as C gives them.
+TEST(ZlSprintf, NeighbouringNumbersComeOutAsInC)
+{
+    EXPECT_LIKE_C("%d (%5.2f) [%-8s] %x", 42, 3.14159, "left", 255);
+    EXPECT_LIKE_C("%d%d|%d, %hd|%d%%%ld|%i %f", -1, 2, 3, 70000, 4, LONG_MIN, 5, 0.5);
+    EXPECT_LIKE_C("%hx %d|%hd%%%%%hd|%hd..%ld|%hu|%g", -1, 6, -2, 65535, 7, 8L, 9, 1e-5);
+    EXPECT_LIKE_C("%ld:%d|%lx%lo|%ld %e", 10L, 11, 12L, 13L, 14L, 1.5);
+    EXPECT_LIKE_C("%f,%d|%5.1f%%%ld|%e%E", 2.5, 15, -3.25, 16L, 1e300, -1e-300);
+    EXPECT_LIKE_C("%d%c%d|%x%s%o|%d%*d|%d%.*f", 1, 'c', 2, 3, "s", 4, 5, 3, 6, 7, 2, 8.5);
+    EXPECT_LIKE_C("%d %p %d", 1, (void *)0x10, 2);
+    EXPECT_LIKE_C("%05d%-5x|%+.3d % i|%#o%#x", 1, 2, 3, 4, 5, 6);
+
+    const char *format = "<%d; %8.3f>";
+    char full[64];
+    std::snprintf(full, sizeof full, format, -123, 4.5);
+    for (int size = 1; size <= static_cast<int>(std::strlen(full)) + 1; ++size) {
+        char buffer[64];
+        char expected[64];
+        int needed = 0;
+        int result = zlSnprintfSize(buffer, size, &needed, format, -123, 4.5);
+        std::snprintf(expected, static_cast<std::size_t>(size), format, -123, 4.5);
+        EXPECT_STREQ(buffer, expected) << size;
+        EXPECT_EQ(needed, static_cast<int>(std::strlen(full)) + 1) << size;
+        EXPECT_EQ(result, size > static_cast<int>(std::strlen(full)) ? 0 : -1) << size;
+    }
+}
+
 // Widths and precisions past what the engine renders in one piece: the
 // padding and the extra zeros come out as C gives them.
 TEST(ZlSprintf, LongFieldsComeOutAsInC)

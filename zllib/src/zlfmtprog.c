@@ -103,7 +103,7 @@ static int recordPiece(const zlFmtPiece *piece, void *arg)
         b->textAt = zlMemRealloc(b->textAt, (size_t)b->capacity * sizeof *b->textAt, TAG);
     }
     zlFmtStep *step = &b->steps[b->count];
-    *step = (zlFmtStep){zlFmtKind(piece), 0, 0, -1, -1, -1, 0, '\0', 0, NULL, 0};
+    *step = (zlFmtStep){zlFmtKind(piece), 0, 0, -1, -1, -1, 0, '\0', 0, 0, NULL, 0};
     size_t textAt = 0;
     if (step->kind == ZL_FMT_LITERAL) {
         const char *text = zlFmtText(piece);
@@ -124,6 +124,48 @@ static int recordPiece(const zlFmtPiece *piece, void *arg)
     }
     b->textAt[b->count++] = textAt;
     return 1;
+}
+
+/* A number the runtime renders from its text and value alone, taken from
+ * the argument list in order. */
+static int joinable(const zlFmtStep *step)
+{
+    return step->kind == ZL_FMT_CONVERSION && step->fixedLayout && step->argPos <= 0 &&
+           (step->argClass == ZL_FMT_INT || step->argClass == ZL_FMT_SHORT || step->argClass == ZL_FMT_LONG ||
+            step->argClass == ZL_FMT_DOUBLE);
+}
+
+/* Pairs of numbers with at most a literal between them get one runtime
+ * text: the first number's, the literal with its percent signs doubled, and
+ * the second number's. */
+static void joinNumberPairs(Builder *b)
+{
+    for (int first = 0; first + 1 < b->count; ++first) {
+        if (!joinable(&b->steps[first]))
+            continue;
+        int second = first + 1;
+        if (b->steps[second].kind == ZL_FMT_LITERAL)
+            ++second;
+        if (second >= b->count || !joinable(&b->steps[second]))
+            continue;
+        size_t firstLength = strlen(b->texts + b->textAt[first]);
+        size_t secondLength = strlen(b->texts + b->textAt[second]);
+        const char *literal = second > first + 1 ? b->texts + b->textAt[first + 1] : "";
+        char *joined = zlMemAlloc(firstLength + 2 * strlen(literal) + secondLength + 1, TAG);
+        size_t length = firstLength;
+        memcpy(joined, b->texts + b->textAt[first], firstLength);
+        for (const char *c = literal; *c != '\0'; ++c) {
+            if (*c == '%')
+                joined[length++] = '%';
+            joined[length++] = *c;
+        }
+        memcpy(joined + length, b->texts + b->textAt[second], secondLength);
+        length += secondLength;
+        b->textAt[first] = addText(b, joined, length);
+        zlMemFree(joined);
+        b->steps[first].joined = second - first;
+        first = second;
+    }
 }
 
 /* One block: the program, its steps, the format's copy and the texts. */
@@ -152,6 +194,7 @@ static zlFmtProgram *makeProgram(const char *format)
     Builder b = {zlMemAlloc(FIRST_STEPS * sizeof *b.steps, TAG), zlMemAlloc(FIRST_STEPS * sizeof *b.textAt, TAG),
                  0, FIRST_STEPS, zlMemAlloc(FIRST_TEXT, TAG), 0, FIRST_TEXT};
     zlFmtParse(format, recordPiece, &b);
+    joinNumberPairs(&b);
     zlFmtProgram *program = pack(&b, format);
     zlMemFree(b.steps);
     zlMemFree(b.textAt);

@@ -34,6 +34,11 @@ typedef struct zlFmtStep {
     /* A numeric conversion's text takes the value alone: its width and
      * precision are written in it as the format gives them. */
     int fixedLayout;
+    /* A number followed by another number, with at most a literal between
+     * them, is rendered together with them by one runtime call: its text
+     * holds all of them, and this counts the steps it covers beyond itself
+     * (0: itself alone). */
+    int joined;
     /* A literal's text, or a numeric conversion rebuilt for the runtime:
      * "%", the flags, the width and precision (written in, or "*.*" when
      * they are arguments or past the caps) and the letters ("#lx" for a

@@ -370,6 +370,52 @@ static void printInteger(zlSprintfState *s, const zlFmtStep *step, Field field, 
     emitNumber(s, step, field, n);
 }
 
+/* Two joined numbers (zlfmtprog.h) by one runtime call: each value passed
+ * as its own conversion takes it. */
+static int intArgument(const zlFmtStep *step, Value value)
+{
+    return step->argClass == ZL_FMT_SHORT ? (int)(short)value.integer : (int)value.integer;
+}
+
+static int renderPair(char *text, size_t size, const zlFmtStep *first, Value a, const zlFmtStep *second, Value b)
+{
+    enum { INT_ARGUMENT, LONG_ARGUMENT, DOUBLE_ARGUMENT };
+#define ARGUMENT_KIND(step)                                                                                   \
+    ((step)->argClass == ZL_FMT_DOUBLE ? DOUBLE_ARGUMENT                                                      \
+                                       : (step)->argClass == ZL_FMT_LONG ? LONG_ARGUMENT : INT_ARGUMENT)
+    switch (ARGUMENT_KIND(first) * 3 + ARGUMENT_KIND(second)) {
+#undef ARGUMENT_KIND
+    case INT_ARGUMENT * 3 + INT_ARGUMENT:
+        return snprintf(text, size, first->text, intArgument(first, a), intArgument(second, b));
+    case INT_ARGUMENT * 3 + LONG_ARGUMENT:
+        return snprintf(text, size, first->text, intArgument(first, a), (long)b.integer);
+    case INT_ARGUMENT * 3 + DOUBLE_ARGUMENT:
+        return snprintf(text, size, first->text, intArgument(first, a), b.real);
+    case LONG_ARGUMENT * 3 + INT_ARGUMENT:
+        return snprintf(text, size, first->text, (long)a.integer, intArgument(second, b));
+    case LONG_ARGUMENT * 3 + LONG_ARGUMENT:
+        return snprintf(text, size, first->text, (long)a.integer, (long)b.integer);
+    case LONG_ARGUMENT * 3 + DOUBLE_ARGUMENT:
+        return snprintf(text, size, first->text, (long)a.integer, b.real);
+    case DOUBLE_ARGUMENT * 3 + INT_ARGUMENT:
+        return snprintf(text, size, first->text, a.real, intArgument(second, b));
+    case DOUBLE_ARGUMENT * 3 + LONG_ARGUMENT:
+        return snprintf(text, size, first->text, a.real, (long)b.integer);
+    default:
+        return snprintf(text, size, first->text, a.real, b.real);
+    }
+}
+
+/* The values are taken in order, as separate conversions would take them. */
+static void printPair(zlSprintfState *s, const zlFmtStep *first, const zlFmtStep *second)
+{
+    Value a = fetchValue(s, first->argClass);
+    Value b = fetchValue(s, second->argClass);
+    size_t room;
+    char *output = outputLeft(s, &room);
+    countRendered(s, renderPair(output, room, first, a, second, b));
+}
+
 static void printConversion(zlSprintfState *s, const zlFmtStep *step)
 {
     Field field = {step->width, step->precision};
@@ -414,10 +460,14 @@ static int runSteps(zlSprintfState *s, const zlFmtProgram *program)
                 emit(s, step->text, step->length);
             break;
         case ZL_FMT_CONVERSION:
-            if (!s->secondPass && step->argPos > 0)
+            if (!s->secondPass && step->argPos > 0) {
                 recordConversion(s, step);
-            else
+            } else if (step->joined > 0) {
+                printPair(s, step, step + step->joined);
+                step += step->joined;
+            } else {
                 printConversion(s, step);
+            }
             break;
         default:
             return 0;

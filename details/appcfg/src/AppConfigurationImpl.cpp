@@ -66,9 +66,13 @@ bool AppConfigurationImpl::SetProperty(const ConfigProperty& property) {
   if (count != stored->values.size()) {
     stored->values.resize(count);
     stored->readonly.resize(count, 0);
+    NoteChange();
   }
   for (size_t i = 0; i < count; ++i) {
-    if (stored->readonly[i] != 1) stored->values[i] = property.values[i];
+    if (stored->readonly[i] != 1 && stored->values[i] != property.values[i]) {
+      stored->values[i] = property.values[i];
+      NoteChange();
+    }
   }
   RefreshCache(*stored, false);
   return true;
@@ -80,6 +84,7 @@ bool AppConfigurationImpl::SetPropertyValues(const std::string& name, const std:
   stored->inherited = values;
   stored->values = values;
   stored->readonly.resize(values.size(), 0);
+  NoteChange();
   // The caches first: a listener that reads the property must see the new
   // values, not have the old cached ones written over them.
   RefreshCache(*stored, false);
@@ -96,6 +101,7 @@ bool AppConfigurationImpl::SetValue(const std::string& name, float value) {
   auto entry = numericCache.find(name);
   if (entry == numericCache.end()) return false;
   entry->second = {FloatAsDecimal(value), false};
+  NoteChange();
   NotifySinks(name, value);
   return true;
 }
@@ -116,6 +122,7 @@ bool AppConfigurationImpl::SetObjectAttributes(const std::string& name, const Ob
   auto entry = attributeCache.find(name);
   if (entry == attributeCache.end()) return false;
   entry->second = {attributes, false};
+  NoteChange();
   NotifySinks(name, static_cast<float>(attributes.visible));
   return true;
 }

@@ -9,6 +9,7 @@
 
 #include <kvn/AppConfiguration.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,6 +58,8 @@ private:
   // The property's texts no longer show its cached value.
   void ForgetWrittenBack(const std::string& name);
   void NotifySinks(const std::string& name, float value);
+  // Every change of a property or a cached value goes through here.
+  void NoteChange() { ++changes; }
   void NotifyAllLoaded();
 
   bool ResolveSearchPath(const std::string& projectPath);
@@ -88,6 +91,16 @@ private:
   std::unique_ptr<std::vector<iAppConfiguration::iEventSink*>> sinks;
   // Whether the last load read the user's configuration; saving needs it.
   bool userConfigurationRead = false;
+  // Changes so far, and what the last save left: the count then, the
+  // directory it wrote to and the configuration manager's number of that
+  // release. While all three still hold, a save would write what the
+  // configuration already holds, so it is left out.
+  unsigned long long changes = 0;
+  struct SavedState {
+    unsigned long long changes = 0;
+    std::string directory;
+    std::uint64_t revision = 0;  // 0: nothing saved since the last load
+  } saved;
 };
 
 }  // namespace Kvn

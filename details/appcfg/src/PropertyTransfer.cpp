@@ -50,6 +50,7 @@ bool AppConfigurationImpl::TransferAll(bool save, const std::string& projectPath
 }
 
 bool AppConfigurationImpl::Load(const std::string& projectPath) {
+  saved = {};
   ClearProperties();
   RegisterDefaults();
   userConfigurationRead = false;
@@ -74,12 +75,21 @@ bool AppConfigurationImpl::Load(const std::string& projectPath) {
 bool AppConfigurationImpl::Save(const std::string& projectPath) {
   if (!ResolveSearchPath(projectPath.empty() ? lastProjectPath : projectPath)) return false;
   if (!userConfigurationRead) return false;
+  // A changed cached value counts as a change, so nothing waits in the
+  // caches either.
+  if (saved.revision != 0 && saved.changes == changes && saved.directory == userDir &&
+      IKvConfigurationManager::Instance().KeptRevision(userDir) == saved.revision) {
+    return true;
+  }
+  saved = {};
   SyncCaches(true);
   currentDir = userDir;
   HeldConfiguration configuration(currentDir);
   if (!configuration.get()) return false;
   TransferProperties(*configuration.get(), true);
-  return configuration.Release();
+  if (!configuration.Release()) return false;
+  saved = {changes, userDir, IKvConfigurationManager::Instance().KeptRevision(userDir)};
+  return true;
 }
 
 void AppConfigurationImpl::TransferProperties(IKvConfiguration& configuration, bool save) {

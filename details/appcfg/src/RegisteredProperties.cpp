@@ -305,6 +305,7 @@ bool AppConfigurationImpl::AddProperty(const std::string& name, ConfigPropertyTy
   property.values = property.inherited;
   property.readonly.assign(property.values.size(), 0);
   properties.push_back(std::move(property));
+  NoteChange();
   ForgetWrittenBack(name);  // a cache entry left from before shows in no text of the new property
   return true;
 }
@@ -320,6 +321,7 @@ bool AppConfigurationImpl::RegisterDefaults() {
 void AppConfigurationImpl::ClearProperties() {
   properties.clear();
   propertyIndex.clear();
+  NoteChange();
 }
 
 }  // namespace Kvn

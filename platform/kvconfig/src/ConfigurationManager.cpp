@@ -6,6 +6,7 @@
 
 #include <libxml/parser.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <unordered_map>
@@ -28,8 +29,8 @@ public:
       const FileIdentity current = FileIdentity::Of(path);
       std::lock_guard lock(mutex_);
       auto kept = kept_.find(path);
-      if (kept != kept_.end() && kept->second->Identity() == current) {
-        auto configuration = std::move(kept->second);
+      if (kept != kept_.end() && kept->second.configuration->Identity() == current) {
+        auto configuration = std::move(kept->second.configuration);
         kept_.erase(kept);
         return configuration.release();
       }
@@ -37,18 +38,33 @@ public:
     return XmlConfiguration::Open(directory).release();
   }
 
+  std::uint64_t KeptRevision(const std::string& directory) override {
+    if (directory.empty()) return 0;
+    const std::string path = XmlConfiguration::MappedFilePath(directory);
+    const FileIdentity current = FileIdentity::Of(path);
+    std::lock_guard lock(mutex_);
+    auto kept = kept_.find(path);
+    return kept != kept_.end() && kept->second.configuration->Identity() == current ? kept->second.revision : 0;
+  }
+
   bool ReleaseConfiguration(IKvConfiguration* configuration) override {
     // Only this manager hands out configurations, so every one is ours.
     std::unique_ptr<XmlConfiguration> owned(static_cast<XmlConfiguration*>(configuration));
     if (!owned || !owned->Commit()) return false;
     std::lock_guard lock(mutex_);
-    kept_[owned->MappedPath()] = std::move(owned);
+    std::string path = owned->MappedPath();
+    kept_[std::move(path)] = {std::move(owned), ++lastRevision_};
     return true;
   }
 
 private:
+  struct Kept {
+    std::unique_ptr<XmlConfiguration> configuration;
+    std::uint64_t revision = 0;  // which release put it here
+  };
   std::mutex mutex_;
-  std::unordered_map<std::string, std::unique_ptr<XmlConfiguration>> kept_;
+  std::unordered_map<std::string, Kept> kept_;
+  std::uint64_t lastRevision_ = 0;
 };
 
 }  // namespace

@@ -288,7 +288,20 @@ HWND FindWindowA(LPCSTR className, LPCSTR windowName) {
 }
 
 LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  return win32::OnWindowThread(hwnd, [=] {
+  // Most messages go to a window of the sending thread: its thread and its
+  // procedure are read in one look at the table.
+  std::thread::id owner;
+  WNDPROC proc = nullptr;
+  {
+    std::lock_guard lock(win32::SystemMutex());
+    if (const WindowRecord* record = win32::WindowTable::Instance().FindLocked(hwnd)) {
+      owner = record->thread;
+      proc = record->proc;
+    }
+  }
+  if (owner == std::thread::id()) return 0;
+  if (owner == std::this_thread::get_id()) return proc ? proc(hwnd, message, wParam, lParam) : 0;
+  return win32::CallOnWindowThread(hwnd, [=] {
     WindowRecord* record = Record(hwnd);
     return record && record->proc ? record->proc(hwnd, message, wParam, lParam) : 0;
   });

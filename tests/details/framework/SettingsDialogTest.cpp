@@ -3,6 +3,7 @@
 #include <kvsettings/UpdateHost.h>
 #include <kvsettings/Updater.h>
 
+#include <functional>
 #include <iostream>
 #include <sstream>
 
@@ -58,6 +59,38 @@ TEST_F(SettingsDialogTest, ThePageListBuildsTheTreeAndLeavesOutWhatHasNoPage) {
 
   EXPECT_EQ(installation_.Run(user_), 0);
   EXPECT_EQ(tree, (Lines{"Schematic Editor", "  Page A", "Grid"}));
+}
+
+// Every entry shows its children from the start.
+TEST_F(SettingsDialogTest, EveryEntryOfTheTreeIsExpanded) {
+  installation_.factory.AddPage("A", installation_.log);
+  installation_.WritePageList(Entry("Schematic Editor", "Empty", "internal",
+                                    Entry("Group", "Empty", "internal", Entry("Page A", "A", kRecordingLocator))) +
+                              Entry("Grid", "Empty", "internal"));
+  std::vector<std::string> collapsed;
+  int entries = 0;
+  user_.Then([&](HWND modal) {
+    std::function<void(HTREEITEM)> visit = [&](HTREEITEM parent) {
+      for (auto item = reinterpret_cast<HTREEITEM>(
+               SendMessageA(Tree(modal), TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(parent)));
+           item; item = reinterpret_cast<HTREEITEM>(
+                     SendMessageA(Tree(modal), TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item)))) {
+        ++entries;
+        TVITEMA request;
+        request.mask = TVIF_STATE;
+        request.hItem = item;
+        SendMessageA(Tree(modal), TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&request));
+        if (!(request.state & TVIS_EXPANDED)) collapsed.push_back(win32::ui::TreeItemText(Tree(modal), item));
+        visit(item);
+      }
+    };
+    visit(TVI_ROOT);
+    Press(modal, IDCANCEL);
+  });
+
+  EXPECT_EQ(installation_.Run(user_), 0);
+  EXPECT_EQ(entries, 4);
+  EXPECT_EQ(collapsed, std::vector<std::string>{});
 }
 
 TEST_F(SettingsDialogTest, TheLastPageIsShownAgainAndEveryPageChangeIsRemembered) {

@@ -111,3 +111,36 @@ TEST_F(ControlsTest, TreeItemsKeepTheirOrderAndData) {
   SendMessageA(tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
   EXPECT_EQ(SendMessageA(tree, TVM_GETCOUNT, 0, 0), 0);
 }
+
+// An item may be inserted expanded: the state counts only where its mask says so.
+TEST_F(ControlsTest, TreeItemsInsertedExpandedShowAsExpanded) {
+  HWND tree = Make("SysTreeView32", 42, 0);
+  struct Case {
+    const char* what;
+    UINT mask, state, stateMask;
+    bool expanded;
+  };
+  const Case cases[] = {
+      {"expanded", TVIF_TEXT | TVIF_STATE, TVIS_EXPANDED, TVIS_EXPANDED, true},
+      {"no state in the mask", TVIF_TEXT, TVIS_EXPANDED, TVIS_EXPANDED, false},
+      {"expanded not in the state mask", TVIF_TEXT | TVIF_STATE, TVIS_EXPANDED, TVIS_SELECTED, false},
+      {"expanded cleared", TVIF_TEXT | TVIF_STATE, 0, TVIS_EXPANDED, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TVINSERTSTRUCTA insert;
+    insert.hParent = TVI_ROOT;
+    insert.hInsertAfter = TVI_LAST;
+    insert.item.mask = c.mask;
+    insert.item.pszText = const_cast<char*>(c.what);
+    insert.item.state = c.state;
+    insert.item.stateMask = c.stateMask;
+    auto item = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
+    ASSERT_NE(item, nullptr);
+    TVITEMA request;
+    request.mask = TVIF_STATE;
+    request.hItem = item;
+    ASSERT_TRUE(SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&request)));
+    EXPECT_EQ((request.state & TVIS_EXPANDED) != 0, c.expanded);
+  }
+}

@@ -8,6 +8,7 @@
 // Lock flags are set by hand in a file ("locked" attribute on a value, a list,
 // a list item, an element or a field); readers report them, writers do not
 // set them.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -60,6 +61,12 @@ public:
   // so a failed write keeps the old content) and frees the configuration.
   // False when the write failed or the pointer is null.
   virtual bool ReleaseConfiguration(IKvConfiguration* configuration) = 0;
+  // Which release gave back the configuration this manager keeps for the
+  // directory, while its file is still as that release left it: every
+  // successful release gets a new number; 0 when none is kept (or it is
+  // lent out) or the file changed since. A user who finds the number of its
+  // own last release knows that nobody changed the configuration since.
+  virtual std::uint64_t KeptRevision(const std::string& directory) = 0;
 
 protected:
   virtual ~IKvConfigurationManager() = default;

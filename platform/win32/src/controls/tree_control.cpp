@@ -1,7 +1,7 @@
 // "SysTreeView32": a tree of items with text and item data, one selected item
-// and expanded flags. A selection change asks the parent first
-// (TVN_SELCHANGING, a non-zero answer vetoes it) and reports it afterwards
-// (TVN_SELCHANGED).
+// and expanded flags (set by TVM_EXPAND, or given at insertion). A selection
+// change asks the parent first (TVN_SELCHANGING, a non-zero answer vetoes it)
+// and reports it afterwards (TVN_SELCHANGED).
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -50,6 +50,9 @@ HTREEITEM Insert(TreeState& tree, const TVINSERTSTRUCTA& insert) {
   item.parent = parent;
   if (insert.item.mask & TVIF_TEXT && insert.item.pszText) item.text = insert.item.pszText;
   if (insert.item.mask & TVIF_PARAM) item.data = insert.item.lParam;
+  if (insert.item.mask & TVIF_STATE && insert.item.stateMask & TVIS_EXPANDED) {
+    item.expanded = (insert.item.state & TVIS_EXPANDED) != 0;
+  }
   tree.items.emplace(handle, std::move(item));
 
   auto& siblings = tree.SiblingsOf(parent);

@@ -102,10 +102,17 @@ void Draw(HWND hwnd, HDC dc, int index, UINT action) {
   if (index >= 0) DrawListItem(hwnd, kList, dc, index, action, StateOf(hwnd, index), ItemRect(hwnd, index));
 }
 
+// Each item's rectangle follows from the one above it, so a long list paints
+// in time linear in its length.
 void Paint(HWND hwnd) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(hwnd, &paint);
-  for (std::size_t i = 0; i < ItemsOf(hwnd).items.size(); ++i) Draw(hwnd, dc, static_cast<int>(i), ODA_DRAWENTIRE);
+  const int count = static_cast<int>(ItemsOf(hwnd).items.size());
+  RECT rect = count > 0 ? ItemRect(hwnd, 0) : RECT{};
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) rect = RECT{rect.left, rect.bottom, rect.right, rect.bottom + HeightOf(hwnd, i)};
+    DrawListItem(hwnd, kList, dc, i, ODA_DRAWENTIRE, StateOf(hwnd, i), rect);
+  }
   EndPaint(hwnd, &paint);
 }
 

@@ -179,7 +179,7 @@ void PrintWindowTree(std::ostream& out, HWND window, int depth) {
     return;
   std::string kind;
   const std::string shown = Describe(window, className, kind);
-  std::string id = "[" + std::to_string(GetDlgCtrlID(window)) + "]";
+  std::string id = std::string("[").append(std::to_string(GetDlgCtrlID(window))).append("]");
   id.resize(std::max<std::size_t>(id.size(), 8), ' ');
   kind.resize(std::max<std::size_t>(kind.size() + 1, 10), ' ');
   std::string line = Indent(depth) + id + kind + shown;

@@ -228,8 +228,9 @@ TEST_F(DialogListReaderTest, ALargeListReadsWhole) {
   int wrong = 0;
   for (int n = 0; n < kEntries; ++n) {
     const DialogListNode& node = *nodes[static_cast<size_t>(n)];
-    wrong += node.getName() == "G" + std::to_string(n) && node.getChildren().size() == 1 &&
-                     node.getChildren().front()->getName() == "P" + std::to_string(n)
+    const std::string number = std::to_string(n);
+    wrong += node.getName() == std::string("G").append(number) && node.getChildren().size() == 1 &&
+                     node.getChildren().front()->getName() == std::string("P").append(number)
                  ? 0
                  : 1;
   }

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,8 +23,16 @@ std::string ReadFile(const char* path) {
   return text.str();
 }
 
-// Each line with its runs of blanks made one, so that the alignment of the
+// The line with every run of blanks made one, so that the alignment of the
 // columns does not matter.
+std::string SingleSpaced(const std::string& line) {
+  std::string single;
+  for (char c : line)
+    if (c != ' ' || single.empty() || single.back() != ' ') single += c;
+  return single;
+}
+
+// The host's output with its default script, a line each, single-spaced.
 Lines RunHost() {
   Lines lines;
   FILE* output = popen(KVHOST_FILE " 2>&1", "r");
@@ -35,7 +42,7 @@ Lines RunHost() {
   for (std::size_t read; (read = fread(buffer, 1, sizeof buffer, output)) > 0;) text.append(buffer, read);
   pclose(output);
   std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(std::regex_replace(line, std::regex(" +"), " "));
+  for (std::string line; std::getline(in, line);) lines.push_back(SingleSpaced(line));
   return lines;
 }
 
@@ -47,10 +54,13 @@ const Lines& HostOutput() {
 // The page ids of the built-in page table, one row per page.
 std::vector<std::string> BuiltInPageIds() {
   const std::string table = ReadFile(BUILT_IN_PAGES_FILE);
-  const std::regex row(R"re(\{"([^"]+)", Needs::)re");
+  // A row starts {"<id>", Needs::
+  const std::string opening = "{\"", closing = "\", Needs::";
   std::vector<std::string> ids;
-  for (auto match = std::sregex_iterator(table.begin(), table.end(), row); match != std::sregex_iterator(); ++match)
-    ids.push_back((*match)[1]);
+  for (std::size_t end = table.find(closing); end != std::string::npos; end = table.find(closing, end + 1)) {
+    std::size_t start = table.rfind(opening, end);
+    if (start != std::string::npos) ids.push_back(table.substr(start + opening.size(), end - start - opening.size()));
+  }
   return ids;
 }
 

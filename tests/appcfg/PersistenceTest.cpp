@@ -30,6 +30,21 @@ std::vector<std::string> DefaultScreen() {
 
 class PersistenceTest : public ::testing::Test {
 protected:
+  // Runs `saves`, each of which must succeed, and expects the user's file
+  // untouched: nothing flushed, the same file with the same modification time.
+  void ExpectSavesLeaveTheUserFileAlone(const std::function<void()>& saves) {
+    struct stat before {};
+    ::stat(dirs_.File(Dir::User).c_str(), &before);
+    kvtest::InjectedFault failingFlush("fsync", EIO);
+    saves();
+    EXPECT_FALSE(failingFlush.Fired());
+    struct stat after {};
+    ::stat(dirs_.File(Dir::User).c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+  }
+
   ConfigDirs dirs_;
   Kvn::iAppConfiguration store_;
 };
@@ -340,18 +355,11 @@ TEST_F(PersistenceTest, AnyTextTheStoreTakesSurvivesASaveAndALoad) {
 TEST_F(PersistenceTest, ASaveThatChangesNothingWritesNothing) {
   dirs_.Write(Dir::User, Key(kSettings, Value("GRID_HR", "127000") + Value("MRU_SETTINGS", "Grid")));
   ASSERT_TRUE(store_.Load());
-  struct stat before {};
-  ::stat(dirs_.File(Dir::User).c_str(), &before);
-  ASSERT_TRUE(Set(store_, "MRU_SETTINGS", {"Grid"}));
-  kvtest::InjectedFault failingFlush("fsync", EIO);
-  EXPECT_TRUE(store_.Save());
-  EXPECT_TRUE(store_.Save());
-  EXPECT_FALSE(failingFlush.Fired());
-  struct stat after {};
-  ::stat(dirs_.File(Dir::User).c_str(), &after);
-  EXPECT_EQ(after.st_ino, before.st_ino);
-  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
-  EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+  ExpectSavesLeaveTheUserFileAlone([&] {
+    ASSERT_TRUE(Set(store_, "MRU_SETTINGS", {"Grid"}));
+    EXPECT_TRUE(store_.Save());
+    EXPECT_TRUE(store_.Save());
+  });
 }
 
 // After a save, a save with nothing changed is left out; every kind of change
@@ -410,16 +418,10 @@ TEST_F(PersistenceTest, ASecondSaveWithNothingChangedWritesNothing) {
   ASSERT_TRUE(store_.Load());
   ASSERT_TRUE(Set(store_, "GRID_HR", {"1000"}));
   ASSERT_TRUE(store_.Save());
-  struct stat before {};
-  ::stat(dirs_.File(Dir::User).c_str(), &before);
-  ASSERT_TRUE(Set(store_, "GRID_HR", {"1000"}));
-  kvtest::InjectedFault failingFlush("fsync", EIO);
-  EXPECT_TRUE(store_.Save());
-  EXPECT_FALSE(failingFlush.Fired());
-  struct stat after {};
-  ::stat(dirs_.File(Dir::User).c_str(), &after);
-  EXPECT_EQ(after.st_ino, before.st_ino);
-  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+  ExpectSavesLeaveTheUserFileAlone([&] {
+    ASSERT_TRUE(Set(store_, "GRID_HR", {"1000"}));
+    EXPECT_TRUE(store_.Save());
+  });
 }
 
 }  // namespace

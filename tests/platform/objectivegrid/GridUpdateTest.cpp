@@ -12,11 +12,8 @@ namespace {
 using kvtest::PaintCountingGrid;
 
 TEST(GridUpdateTest, ChangesWhileTheUpdateIsLockedDrawNothingAndRedrawDrawsOnce) {
-  GridLibraryInit(0x710, nullptr, nullptr);
   PaintCountingGrid grid;
-  ASSERT_TRUE(grid.CreateEx(0, "GXWND", "", WS_VISIBLE, RECT{0, 0, 200, 100}, nullptr, 0));
-  grid.Initialize();
-  grid.paints = 0;
+  ASSERT_TRUE(grid.Open());
   grid.SetRowCount(3);
   EXPECT_EQ(grid.paints, 1) << "a change paints at once unless told otherwise";
 

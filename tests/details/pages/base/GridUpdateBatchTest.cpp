@@ -14,11 +14,8 @@ namespace {
 using kvtest::PaintCountingGrid;
 
 TEST(GridUpdateBatchTest, AGridFilledInNestedBatchesPaintsOnceWhenTheOutermostEnds) {
-  GridLibraryInit(0x710, nullptr, nullptr);
   PaintCountingGrid grid;
-  ASSERT_TRUE(grid.CreateEx(0, "GXWND", "", WS_VISIBLE, RECT{0, 0, 200, 100}, nullptr, 0));
-  grid.Initialize();
-  grid.paints = 0;
+  ASSERT_TRUE(grid.Open());
   {
     kvsettings::CGridUpdateBatch batch(grid);
     grid.SetRowCount(4);

@@ -1,5 +1,6 @@
 #include "FuzzInput.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -33,10 +34,19 @@ const std::filesystem::path& scratch() {
   return folder.path();
 }
 
+void writeAt(const std::filesystem::path& path, const uint8_t* data, size_t size) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  file.close();
+  if (!file) {
+    std::fprintf(stderr, "cannot write the input to %s\n", path.c_str());
+    std::abort();
+  }
+}
+
 std::filesystem::path writeFile(const std::string& name, const uint8_t* data, size_t size) {
   std::filesystem::path path = scratch() / name;
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                static_cast<std::streamsize>(size));
+  writeAt(path, data, size);
   return path;
 }
 

@@ -21,6 +21,11 @@ inline std::string text(const uint8_t* data, size_t size) {
 // A folder made once per process and removed at its end.
 const std::filesystem::path& scratch();
 
+// Writes the bytes straight to the file at path, replacing what it held.
+// The stream retries a write that a signal interrupts (libFuzzer's timers
+// send them), so the input lands whole; a write that fails ends the run.
+void writeAt(const std::filesystem::path& path, const uint8_t* data, size_t size);
+
 // Writes the bytes to the named file in the scratch folder; its path.
 std::filesystem::path writeFile(const std::string& name, const uint8_t* data, size_t size);
 

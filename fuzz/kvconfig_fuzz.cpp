@@ -68,8 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)configured;
 
   std::filesystem::path file = user / kConfigurationFileName;
-  std::filesystem::remove(file);
-  std::filesystem::copy_file(fuzz::writeFile("input.xml", data, size), file);
+  fuzz::writeAt(file, data, size);
   Stamp(file);
 
   Kvn::iAppConfiguration first;

@@ -12,8 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool configured =
       (std::filesystem::create_directories(home / "standard"), setenv("QMB_HOME", home.c_str(), 1) == 0);
   (void)configured;
-  std::filesystem::remove(home / "standard" / "pcbsystem.ini");
-  std::filesystem::copy_file(fuzz::writeFile("input.ini", data, size), home / "standard" / "pcbsystem.ini");
+  fuzz::writeAt(home / "standard" / "pcbsystem.ini", data, size);
   size_t texts = 0;
   for (const auto& [name, tool] : kvsettings::ReadLayoutTools())
     texts += name.size() + tool.displayName.size() + tool.constraintsPath.size() + tool.configurationPath.size();

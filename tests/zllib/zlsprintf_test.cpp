@@ -93,7 +93,9 @@ struct FormatCall {
 
 TEST(ZlSprintf, RaisesForFaultyFormatsAndKeepsTheTextBefore)
 {
-    for (const char *format : {"%3$s %1$s", "%d %1$d", "ok %y", "%#s"}) {
+    // Besides faults of any printf, C's conversions the format parser lacks.
+    for (const char *format : {"%3$s %1$s", "%d %1$d", "ok %y", "%#s", "%F", "%a", "%A", "%hhd", "%lld", "%zd",
+                               "%jd", "%td", "%Lf", "%.3c"}) {
         FormatCall call{format};
         zltest::ChainRef caught;
         ASSERT_FALSE(zlExcProtect(

@@ -11,6 +11,10 @@ CFileDialog::CFileDialog(BOOL openFileDialog, LPCSTR defaultExtension, LPCSTR fi
   if (filter) {
     filter_ = filter;
     std::replace(filter_.begin(), filter_.end(), '|', '\0');
+    // The dialog reads texts until an empty one: whatever the caller passed
+    // (a bare file type, a filter without its closing "||", an empty text),
+    // the list ends with two NULs of its own storage.
+    filter_.append(2, '\0');
   }
   if (fileName) std::strncpy(file_, fileName, sizeof file_ - 1);
   m_ofn.hwndOwner = parent ? parent->m_hWnd : nullptr;

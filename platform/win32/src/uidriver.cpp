@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <sstream>
+#include <string_view>
 
 #include "controls/user_actions.h"
 
@@ -264,13 +265,13 @@ namespace {
 
 std::vector<std::pair<std::string, std::string>> SplitFilter(LPCSTR filter) {
   std::vector<std::pair<std::string, std::string>> pairs;
-  while (filter && *filter) {
-    std::string description = filter;
-    filter += description.size() + 1;
-    std::string pattern = *filter ? filter : "";
-    filter += pattern.size() + 1;
-    if (pattern.empty()) break;
-    pairs.emplace_back(std::move(description), std::move(pattern));
+  // An empty description or pattern ends the list: nothing after it is read.
+  for (LPCSTR at = filter; at && *at;) {
+    std::string_view description(at);
+    LPCSTR pattern = at + description.size() + 1;
+    if (!*pattern) break;
+    pairs.emplace_back(description, pattern);
+    at = pattern + std::strlen(pattern) + 1;
   }
   return pairs;
 }

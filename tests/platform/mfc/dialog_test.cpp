@@ -280,6 +280,35 @@ TEST_F(DialogTest, FileDialogsAreAnsweredByTheDriver) {
   EXPECT_EQ(cancelled.DoModal(), IDCANCEL) << "no answer left means the user cancelled";
 }
 
+// The dialog reads a filter as texts up to an empty one, so the class
+// library's text must come out ended by two NULs whatever its form.
+TEST_F(DialogTest, AFilterOfAnyFormEndsWhereItsTextEnds) {
+  using Filters = std::vector<std::pair<std::string, std::string>>;
+  const std::string longType = "." + std::string(200, 'x');  // beyond the string's own buffer
+  const struct {
+    std::string filter;
+    Filters pairs;
+  } cases[] = {
+      {".prj", {}},
+      {longType, {}},
+      {"", {}},
+      {"Lists (*.ini)|*.ini|All files|*.*||", {{"Lists (*.ini)", "*.ini"}, {"All files", "*.*"}}},
+      {"Lists (*.ini)|*.ini", {{"Lists (*.ini)", "*.ini"}}},
+      {"Lists (*.ini)|*.ini|All files", {{"Lists (*.ini)", "*.ini"}}},
+  };
+  for (const auto& each : cases) {
+    for (int run = 0; run < 2; ++run) {
+      win32::ScriptedDriver driver;
+      driver.AnswerFileDialog({false, ""});
+      win32::ScopedUiDriver installed(driver);
+      CFileDialog dialog(TRUE, nullptr, nullptr, 0, each.filter.c_str());
+      EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+      ASSERT_EQ(driver.FileDialogs().size(), 1u);
+      EXPECT_EQ(driver.FileDialogs().front().filters, each.pairs) << each.filter.substr(0, 40);
+    }
+  }
+}
+
 namespace {
 // Answers WM_NCACTIVATE itself, as a dialog that holds grids does.
 class CActivationDialog : public CDialog {

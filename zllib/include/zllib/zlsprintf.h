@@ -1,6 +1,13 @@
-/* The library's formatted output: the printf conversions with positional
- * arguments ("%2$s", "%*1$d"), 64-bit integers ("%Ld", "%Lx") and the size
- * a whole result needs.
+/* The library's formatted output, with positional arguments ("%2$s",
+ * "%*1$d"), 64-bit integers ("%Ld", "%Lx") and the size a whole result
+ * needs.
+ *
+ * A format takes the conversions of the library's format parser
+ * (zllib/zlfmt.h), not all of C's: d i o u x X (with h, l, or L for a 64-bit
+ * integer), n (with h or l), e E f g G (l allowed and ignored), c, s and p,
+ * the flags "-+ #0" ('#' only with o x X e E f g G) and a precision only
+ * with d i o u x X e E f g G s. There is no F, a or A, no hh, ll, j, z or t,
+ * and L never means long double: any other conversion is malformed.
  *
  * It differs from C's printf where C's behaviour is a trap: a negative
  * width or precision taken from an argument counts as 0, "%s" of NULL is

@@ -22,6 +22,6 @@ class CFileDialog : public CDialog {
  private:
   BOOL open_;
   std::string defaultExtension_;
-  std::string filter_;  // '|' turned into '\0'
+  std::string filter_;  // '|' turned into '\0', ended by two '\0'
   char file_[4096] = {};
 };

@@ -81,6 +81,8 @@ TEST_F(ProjectPagesTest, PcbBrowsesReadableFilesAndStoresNothing) {
   EXPECT_EQ(user_.FileDialogs()[0].title, "Configuratoin file");
   EXPECT_EQ(user_.FileDialogs()[0].initialDirectory, "c:\\");
   EXPECT_EQ(user_.FileDialogs()[1].title, "Project File");
+  for (const win32::FileDialogRequest& asked : user_.FileDialogs())
+    EXPECT_TRUE(asked.filters.empty()) << "a bare file type as filter names no pair: " << asked.title;
   EXPECT_EQ(MessageTexts(user_), (std::vector<std::string>{"Incorrect file name!"}));
   std::remove(readable.c_str());
 

@@ -268,7 +268,7 @@ TEST(ZlMsgCatalogue, DamagedFilesAreRefusedWithTheirErrors)
         {"index beyond the end", [](std::vector<unsigned char> &b, int32_t) { setWordAt(b, 16, 1 << 20); }, 1005},
         {"count too large", [](std::vector<unsigned char> &b, int32_t i) { setWordAt(b, i, 200001); }, 1005},
         {"negative count", [](std::vector<unsigned char> &b, int32_t i) { setWordAt(b, i, -1); }, 1005},
-        {"short index", [](std::vector<unsigned char> &b, int32_t) { b.resize(b.size() - 4); }, 1006},
+        {"short index", [](std::vector<unsigned char> &b, int32_t) { b.erase(b.end() - 4, b.end()); }, 1006},
         // Eight-byte longs whose high halves do not fit this reader's four.
         {"longs wider than the reader's", [](std::vector<unsigned char> &b, int32_t) { b[1] |= 0x02; }, 1320},
         {"unsorted index",

@@ -2,8 +2,9 @@
 # Builds the libFuzzer harnesses with clang in build-fuzz/ (or
 # $KV_FUZZ_BUILD_DIR), then runs each named harness (all when none is named)
 # over its seed corpus in fuzz/corpus/<name>/ and for SECONDS more seconds of
-# new inputs. New inputs go to a scratch folder, never into the repository;
-# a crash leaves its input in build-fuzz/artifacts/ and fails the script.
+# new inputs, as many at once as there are cores (or $KV_FUZZ_JOBS). New
+# inputs go to a scratch folder, never into the repository; a crash leaves
+# its input in build-fuzz/artifacts/ and fails the script.
 #   tools/fuzz.sh [SECONDS] [NAME ...]      e.g. tools/fuzz.sh 60 regexp
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,7 +26,7 @@ bash "$root/tools/ensure-deps.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
   -DCMAKE_CXX_COMPILER=clang++ "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" \
-  -DKV_FUZZ=ON -DKV_BUILD_TESTS=OFF -DKV_BUILD_BENCH=OFF >/dev/null
+  -DKV_PRECOMPILED_HEADERS=ON -DKV_FUZZ=ON -DKV_BUILD_TESTS=OFF -DKV_BUILD_BENCH=OFF >/dev/null
 
 names=("$@")
 if ((${#names[@]} == 0)); then
@@ -36,17 +37,52 @@ cmake --build "$build" -j"${KV_FUZZ_JOBS:-$(nproc)}" --target "${names[@]/%/_fuz
 mkdir -p "$build/artifacts"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-for name in "${names[@]}"; do
-  harness="$build/bin/${name}_fuzz"
-  seeds="$root/fuzz/corpus/$name"
+
+# One harness over its seeds, then over new inputs for SECONDS more; prints
+# its report and fails as the harness did.
+fuzz_one() {
+  local name=$1 harness="$build/bin/$1_fuzz" seeds="$root/fuzz/corpus/$1" found status=0
   found=$(mktemp -d)
   echo "== $name: $(find "$seeds" -type f | wc -l) seeds, then ${seconds}s"
-  "$harness" -runs=0 -artifact_prefix="$build/artifacts/$name-" "$seeds" 2>"$found.log" ||
-    { cat "$found.log"; exit 1; }
-  "$harness" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix="$build/artifacts/$name-" "$found" "$seeds" 2>"$found.log" ||
-    { tail -n 60 "$found.log"; exit 1; }
-  grep -E "^(Done|#[0-9]+ *DONE)" "$found.log" | tail -n 1 || true
+  if ! "$harness" -runs=0 -artifact_prefix="$build/artifacts/$name-" "$seeds" 2>"$found.log"; then
+    cat "$found.log"
+    status=1
+  elif ! "$harness" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix="$build/artifacts/$name-" "$found" "$seeds" 2>"$found.log"; then
+    tail -n 60 "$found.log"
+    status=1
+  else
+    grep -E "^(Done|#[0-9]+ *DONE)" "$found.log" | tail -n 1 || true
+  fi
   rm -rf "$found" "$found.log"
+  return $status
+}
+
+# A harness runs on one core: as many run at once as there are cores, each
+# for its whole time, and their reports are shown in the harnesses' order.
+jobs=${KV_FUZZ_JOBS:-$(nproc)}
+reports=$(mktemp -d)
+running=0
+for name in "${names[@]}"; do
+  (
+    status=0
+    fuzz_one "$name" >"$reports/$name" 2>&1 || status=$?
+    echo "$status" >"$reports/$name.status"
+  ) &
+  if ((++running >= jobs)); then
+    wait -n
+    running=$((running - 1))
+  fi
 done
+wait
+failed=0
+for name in "${names[@]}"; do
+  cat "$reports/$name"
+  [ "$(cat "$reports/$name.status")" = 0 ] || failed=$((failed + 1))
+done
+rm -rf "$reports"
+if ((failed)); then
+  echo "fuzzing: $failed of ${#names[@]} harnesses failed; their inputs are in $build/artifacts/"
+  exit 1
+fi
 echo "fuzzing: ${#names[@]} harnesses clean"

@@ -47,7 +47,7 @@ LayoutToolMap ReadLayoutTools() {
     LayoutToolEntry& entry = tools[name];
     entry.display = BaseKernelStrCompare(ProfileText(section, "display", "true", file).c_str(), "true") == 0;
     entry.displayName = ProfileText(section, "display_name", "xxx", file);
-    entry.constraintsPath = std::string(kStandardFolder) + "kesp\\" + ProfileText(section, "cns", "", file);
+    entry.constraintsPath = std::string(kStandardFolder).append("kesp\\").append(ProfileText(section, "cns", "", file));
     entry.configurationPath = kStandardFolder + ProfileText(section, "cfg", "", file);
   }
   return tools;

@@ -64,11 +64,7 @@ jobs=${KV_FUZZ_JOBS:-$(nproc)}
 reports=$(mktemp -d)
 running=0
 for name in "${names[@]}"; do
-  (
-    status=0
-    fuzz_one "$name" >"$reports/$name" 2>&1 || status=$?
-    echo "$status" >"$reports/$name.status"
-  ) &
+  { fuzz_one "$name" >"$reports/$name" 2>&1 || touch "$reports/$name.failed"; } &
   if ((++running >= jobs)); then
     wait -n
     running=$((running - 1))
@@ -78,7 +74,7 @@ wait
 failed=0
 for name in "${names[@]}"; do
   cat "$reports/$name"
-  [ "$(cat "$reports/$name.status")" = 0 ] || failed=$((failed + 1))
+  [ ! -e "$reports/$name.failed" ] || failed=$((failed + 1))
 done
 rm -rf "$reports"
 if ((failed)); then

@@ -268,10 +268,10 @@ std::vector<std::pair<std::string, std::string>> SplitFilter(LPCSTR filter) {
   // An empty description or pattern ends the list: nothing after it is read.
   for (LPCSTR at = filter; at && *at;) {
     std::string_view description(at);
-    LPCSTR pattern = at + description.size() + 1;
-    if (!*pattern) break;
+    std::string_view pattern(at + description.size() + 1);
+    if (pattern.empty()) break;
     pairs.emplace_back(description, pattern);
-    at = pattern + std::strlen(pattern) + 1;
+    at = pattern.data() + pattern.size() + 1;
   }
   return pairs;
 }

@@ -2,6 +2,8 @@
  * called entry, and a hook that lets a test make "fini" raise. */
 #include <stdarg.h>
 
+#include "zllib/zldlc.h"
+
 #define EXPORT __attribute__((visibility("default")))
 
 static void (*finiHook)(void);
@@ -17,8 +19,11 @@ EXPORT int finiCount(void)
     return finiCalls;
 }
 
+/* The entries have the loader's entry type (zsDlcEntry), through which it
+ * calls them. */
+
 /* 100 plus the sum of the further int arguments, up to a 0. */
-EXPORT int init(void *handle, const char *symbol, ...)
+EXPORT int init(zsDlc *handle, const char *symbol, ...)
 {
     (void)handle;
     (void)symbol;
@@ -31,7 +36,7 @@ EXPORT int init(void *handle, const char *symbol, ...)
     return sum;
 }
 
-EXPORT int twice(void *handle, const char *symbol, ...)
+EXPORT int twice(zsDlc *handle, const char *symbol, ...)
 {
     (void)handle;
     (void)symbol;

@@ -1,14 +1,13 @@
-# KV_FUZZ builds the libFuzzer harnesses of fuzz/ with clang, every target
-# instrumented for coverage, AddressSanitizer and UndefinedBehaviorSanitizer.
-# tools/fuzz.sh configures such a build and runs the harnesses.
-option(KV_FUZZ "Build the libFuzzer harnesses in fuzz/ (needs clang)" OFF)
+# KV_FUZZ builds the libFuzzer harnesses of fuzz/ as well. They link from the
+# AddressSanitizer build made with clang (the asan preset, where tools/fuzz.sh
+# builds them), every target of which is then also instrumented for coverage.
+option(KV_FUZZ "Build the libFuzzer harnesses in fuzz/ (needs clang and KV_SANITIZE=address)" OFF)
 if(KV_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR NOT CMAKE_C_COMPILER_ID STREQUAL "Clang")
-    message(FATAL_ERROR "KV_FUZZ needs clang: configure with CC=clang CXX=clang++ (tools/fuzz.sh does)")
+    message(FATAL_ERROR "KV_FUZZ needs clang: configure with the asan preset (tools/fuzz.sh does)")
   endif()
-  # The warning gate is the GCC build; what clang alone warns about must
-  # not keep the harnesses from being built.
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
-                      -fno-omit-frame-pointer -Wno-error)
-  add_link_options(-fsanitize=address,undefined)
+  if(NOT KV_SANITIZE STREQUAL "address")
+    message(FATAL_ERROR "KV_FUZZ builds on the AddressSanitizer build: configure with the asan preset (tools/fuzz.sh does)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

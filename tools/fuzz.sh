@@ -1,38 +1,27 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer harnesses with clang in build-fuzz/ (or
-# $KV_FUZZ_BUILD_DIR), then runs each named harness (all when none is named)
-# over its seed corpus in fuzz/corpus/<name>/ and for SECONDS more seconds of
-# new inputs, as many at once as there are cores (or $KV_FUZZ_JOBS). New
-# inputs go to a scratch folder, never into the repository; a crash leaves
-# its input in build-fuzz/artifacts/ and fails the script.
+# Builds the libFuzzer harnesses in the asan preset's build (build-asan/,
+# clang 19, installed from Debian when missing), then runs each named harness
+# (all when none is named) over its seed corpus in fuzz/corpus/<name>/ and
+# for SECONDS more seconds of new inputs, as many at once as there are cores
+# (or $KV_FUZZ_JOBS). New inputs go to a scratch folder, never into the
+# repository; a crash leaves its input in build-asan/artifacts/ and fails the
+# script. Warnings stop the build only when KV_WARNINGS_AS_ERRORS=ON.
 #   tools/fuzz.sh [SECONDS] [NAME ...]      e.g. tools/fuzz.sh 60 regexp
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${KV_FUZZ_BUILD_DIR:-$root/build-fuzz}
+build=$root/build-asan
 seconds=${1:-5}
 shift || true
 
-if ! command -v clang++ >/dev/null || ! compgen -G "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" >/dev/null; then
-  echo "Installing clang and its fuzzing runtime"
-  sudo_cmd=""
-  [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
-  $sudo_cmd apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y clang libclang-rt-dev
-fi
-bash "$root/tools/ensure-deps.sh"
-
-# -O1 with line tables, as libFuzzer is meant to be built: a crash's stack
-# names file and line.
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-  -DCMAKE_CXX_COMPILER=clang++ "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" \
-  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" \
-  -DKV_PRECOMPILED_HEADERS=ON -DKV_FUZZ=ON -DKV_BUILD_TESTS=OFF -DKV_BUILD_BENCH=OFF >/dev/null
+bash "$root/tools/ensure-deps.sh" clang-19 libclang-rt-19-dev
+cd "$root"
+cmake --preset asan -DCMAKE_COMPILE_WARNING_AS_ERROR="${KV_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
 
 names=("$@")
 if ((${#names[@]} == 0)); then
   for dir in "$root"/fuzz/corpus/*/; do names+=("$(basename "$dir")"); done
 fi
-cmake --build "$build" -j"${KV_FUZZ_JOBS:-$(nproc)}" --target "${names[@]/%/_fuzz}"
+cmake --build --preset asan -j"${KV_FUZZ_JOBS:-$(nproc)}" --target "${names[@]/%/_fuzz}"
 
 mkdir -p "$build/artifacts"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}

@@ -5,12 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "ProgramRun.h"
 
 namespace {
 
@@ -35,13 +36,7 @@ std::string SingleSpaced(const std::string& line) {
 // The host's output with its default script, a line each, single-spaced.
 Lines RunHost() {
   Lines lines;
-  FILE* output = popen(KVHOST_FILE " 2>&1", "r");
-  if (!output) return lines;
-  std::string text;
-  char buffer[4096];
-  for (std::size_t read; (read = fread(buffer, 1, sizeof buffer, output)) > 0;) text.append(buffer, read);
-  pclose(output);
-  std::istringstream in(text);
+  std::istringstream in(kvtest::RunProgram(KVHOST_FILE).output);
   for (std::string line; std::getline(in, line);) lines.push_back(SingleSpaced(line));
   return lines;
 }

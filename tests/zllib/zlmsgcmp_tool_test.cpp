@@ -2,36 +2,39 @@
 // listing, and what a faulty source leaves behind.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "ProgramRun.h"
 #include "zltest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-    int status;
-    std::string output; // standard output and standard error
-};
+using Arguments = std::vector<std::string>;
 
-ToolRun runCompiler(const std::string &arguments)
+// The compiler's exit status and its standard output and standard error.
+kvtest::ProgramRun runCompiler(const Arguments &arguments)
 {
-    std::string command = std::string(ZL_MSGCMP_PROGRAM) + " " + arguments + " 2>&1";
-    FILE *pipe = popen(command.c_str(), "r");
-    std::string output;
-    char buffer[256];
-    size_t read;
-    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        output.append(buffer, read);
-    int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    return kvtest::RunProgram(ZL_MSGCMP_PROGRAM, arguments);
+}
+
+Arguments operator+(Arguments first, const Arguments &second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// The arguments one after another, as a trace shows them.
+std::string joined(const Arguments &arguments)
+{
+    std::string text;
+    for (const std::string &argument : arguments)
+        text += (text.empty() ? "" : " ") + argument;
+    return text;
 }
 
 class ZlMsgCmpTool : public ::testing::Test {
@@ -43,7 +46,7 @@ protected:
                                   "#define ALSO 3 /* \"[W]also fine\" */\n";
         fs::remove(catalogue_);
     }
-    std::string files() const { return source_.string() + " " + catalogue_.string(); }
+    Arguments files() const { return {source_.string(), catalogue_.string()}; }
 
     const fs::path source_ = fs::path(zltest::scratchDir()) / "tooltest.msg";
     const fs::path catalogue_ = fs::path(zltest::scratchDir()) / "tooltest.zmb";
@@ -51,7 +54,7 @@ protected:
 
 TEST_F(ZlMsgCmpTool, AFaultFailsAndLeavesNoCatalogue)
 {
-    ToolRun run = runCompiler(files());
+    kvtest::ProgramRun run = runCompiler(files());
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.output, source_.string() + ":2: message 2: unknown severity letter: "
                                              "#define BAD 2 /* \"[Q]unknown letter\" */\n");
@@ -61,17 +64,17 @@ TEST_F(ZlMsgCmpTool, AFaultFailsAndLeavesNoCatalogue)
 TEST_F(ZlMsgCmpTool, OptionsSkipFaultsAndReportCompiledMessages)
 {
     struct Case {
-        std::string options;
+        Arguments options;
         std::vector<std::string> reported;
     } const cases[] = {
-        {"+skip", {":2: message 2: unknown severity letter"}},
-        {"+zlmsgcmp.skip +verbose",
+        {{"+skip"}, {":2: message 2: unknown severity letter"}},
+        {{"+zlmsgcmp.skip", "+verbose"},
          {":1: message 1: compiled", ":2: message 2: unknown severity letter", ":3: message 3: compiled"}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.options);
+        SCOPED_TRACE(joined(c.options));
         fs::remove(catalogue_);
-        ToolRun run = runCompiler(c.options + " " + files());
+        kvtest::ProgramRun run = runCompiler(c.options + files());
         EXPECT_EQ(run.status, 0) << run.output;
         for (const std::string &line : c.reported)
             EXPECT_NE(run.output.find(source_.string() + line), std::string::npos) << run.output;
@@ -81,7 +84,7 @@ TEST_F(ZlMsgCmpTool, OptionsSkipFaultsAndReportCompiledMessages)
 
 TEST_F(ZlMsgCmpTool, HelpListsTheOptions)
 {
-    ToolRun run = runCompiler("-help");
+    kvtest::ProgramRun run = runCompiler({"-help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.output, std::string("Options for ") + ZL_MSGCMP_PROGRAM + "\n" +
                               "-skip                      (Off)                [Off]\n"
@@ -93,9 +96,9 @@ TEST_F(ZlMsgCmpTool, HelpListsTheOptions)
 
 TEST_F(ZlMsgCmpTool, UnknownOptionsAndMissingFilesAreUsageErrors)
 {
-    for (const std::string &arguments : {"-bogus " + files(), source_.string(), std::string()}) {
-        SCOPED_TRACE(arguments);
-        ToolRun run = runCompiler(arguments);
+    for (const Arguments &arguments : {Arguments{"-bogus"} + files(), Arguments{source_.string()}, Arguments{}}) {
+        SCOPED_TRACE(joined(arguments));
+        kvtest::ProgramRun run = runCompiler(arguments);
         EXPECT_EQ(run.status, 2);
         EXPECT_NE(run.output.find("usage: "), std::string::npos) << run.output;
     }

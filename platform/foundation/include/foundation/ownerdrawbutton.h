@@ -8,6 +8,8 @@ namespace stingray::foundation {
 class SECOwnerDrawButton : public CButton {
   DECLARE_DYNAMIC(SECOwnerDrawButton)
  public:
+  // The window's own Create stays at hand beside the button's.
+  using CWnd::Create;
   // Creates the button window with BS_OWNERDRAW in place of the style's
   // button kind.
   BOOL Create(LPCSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id);

@@ -13,6 +13,9 @@ class SECWellButton : public SECOwnerDrawButton {
  public:
   SECWellButton() = default;
 
+  // The owner-drawn button's and the window's Create stay at hand beside
+  // the well's.
+  using SECOwnerDrawButton::Create;
   // `options` selects further behaviour of the kit; 0 is the plain button.
   BOOL Create(LPCSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id, DWORD options);
 

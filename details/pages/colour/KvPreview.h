@@ -6,7 +6,7 @@
 
 namespace kvsettings {
 
-class CKvPreview : public IPreview {
+class CKvPreview final : public IPreview {
  public:
   explicit CKvPreview(const IRowColorSource& schematicRows) : rows_(schematicRows) {}
   // An object without a row is drawn in black.

@@ -5,7 +5,7 @@
 
 namespace kvsettings {
 
-class CBorderSymbolsFeeder : public CSymbolsFeeder {
+class CBorderSymbolsFeeder final : public CSymbolsFeeder {
  public:
   explicit CBorderSymbolsFeeder(CProjectConfiguration* context)
       : CSymbolsFeeder(context, &ISymbolSource::GetBorderSymbols) {}

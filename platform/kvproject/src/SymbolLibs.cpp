@@ -9,7 +9,7 @@
 
 namespace NProjectTools {
 
-class CSymbolLibs::Library : public Kvn::ISymbolLibrary {
+class CSymbolLibs::Library final : public Kvn::ISymbolLibrary {
  public:
   Library(std::string name, std::string stored, std::string resolved, int type)
       : name_(std::move(name)), stored_(std::move(stored)), resolved_(std::move(resolved)), type_(type) {}

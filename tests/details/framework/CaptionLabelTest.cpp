@@ -47,11 +47,11 @@ TEST_F(CaptionLabelTest, PaintsTheCaptionInWhiteOnTheGreyBand) {
   EXPECT_STREQ(windowText, "") << "the band paints the caption itself";
 
   win32::PaintRecord paint = Paint();
-  const win32::GdiCall& fill = Only(paint, "FillRect");
+  const win32::GdiCall fill = Only(paint, "FillRect");
   EXPECT_EQ(fill.args, (std::vector<long>{0, 0, kBandWidth, kBandHeight}));
   EXPECT_EQ(fill.objectInfo.color, RGB(159, 156, 150));
 
-  const win32::GdiCall& text = Only(paint, "TextOut");
+  const win32::GdiCall text = Only(paint, "TextOut");
   EXPECT_EQ(text.text, "Grid");
   EXPECT_EQ(text.args, (std::vector<long>{10, 5}));
   EXPECT_EQ(text.textColor, RGB(255, 255, 255));

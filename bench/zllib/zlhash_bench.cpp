@@ -80,8 +80,10 @@ __attribute__((noinline)) void lookUpEveryKeyZl(const zlHashTable *table, const 
 __attribute__((noinline)) void lookUpEveryKeyStdMap(const std::unordered_map<std::string, void *> &table,
                                                     const std::vector<std::string> &keys, size_t count)
 {
-    for (size_t i = 0; i < count; ++i)
-        benchmark::DoNotOptimize(table.find(keys[i])->second);
+    for (size_t i = 0; i < count; ++i) {
+        void *value = table.find(keys[i])->second;
+        benchmark::DoNotOptimize(value);
+    }
 }
 
 void BM_HashLookupText_Zl(benchmark::State &state)

@@ -10,7 +10,9 @@
 
 namespace {
 
-const char *hidden(const char *format)
+// format_arg: the compilers check each call's literal format against its
+// arguments, as if the literal were passed itself.
+__attribute__((format_arg(1))) const char *hidden(const char *format)
 {
     benchmark::DoNotOptimize(format);
     return format;

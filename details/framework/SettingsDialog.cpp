@@ -42,7 +42,6 @@ CSettingsDialog::CSettingsDialog(Kvn::iAppConfiguration* store, CProjectConfigur
     : CDialog(IDD_SETTINGS, parent),
       store_(store),
       context_(context),
-      hostUpdater_(updater),
       updater_(std::make_unique<CSettingsUpdater>()),
       icon_(LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDI_SETTINGS))) {
   updater_->addUpdater(updater);

@@ -97,7 +97,6 @@ class CSettingsDialog : public CDialog {
   std::vector<CPageTreeItem> treeEntries_;  // by page index
   Kvn::iAppConfiguration* store_;
   CProjectConfiguration* context_;
-  IUpdater* hostUpdater_;
   bool initialised_ = false;
   CPropDialogTemplate* shownPage_ = nullptr;
   CPropDialogTemplate* currentPage_ = nullptr;

@@ -2,6 +2,7 @@
 #include <libxml/parser.h>
 #include <win32/uidriver.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>

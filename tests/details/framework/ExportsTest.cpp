@@ -7,6 +7,7 @@
 #include <objectivegrid/grid.h>
 #include <qadex/Database.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "DialogFixture.h"

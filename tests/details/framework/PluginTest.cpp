@@ -10,6 +10,7 @@
 #include <kvsettings/Updater.h>
 #include <mfc/afxwin.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "FrameworkSupport.h"

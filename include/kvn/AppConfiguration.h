@@ -5,6 +5,7 @@
 // creates and loads the store; pages read and write it by property name.
 #include <win32/types.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 

@@ -4,6 +4,8 @@
 #include <kvsettings/Export.h>
 #include <kvsettings/Factory.h>
 
+#include <string>
+
 namespace Kvn {
 class iAppConfiguration;
 }

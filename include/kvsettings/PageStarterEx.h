@@ -5,6 +5,8 @@
 #include <kvsettings/Export.h>
 #include <kvsettings/PageStarter.h>
 
+#include <string>
+
 namespace Kvn {
 class iAppConfiguration;
 }

@@ -4,7 +4,10 @@
 #include <kvproject/StoreFiles.h>
 #include <kvsettings/BorderSymbolsStore.h>
 
+#include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace kvproject {
 

@@ -4,6 +4,10 @@
 #include <kvproject/StoreFiles.h>
 #include <kvsettings/BusContentsStore.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace kvproject {
 
 class BusContentsStore : public IBusContentsStore {

@@ -4,6 +4,10 @@
 #include <kvproject/StoreFiles.h>
 #include <kvsettings/ComponentKindsStore.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace kvproject {
 
 class SpecialComponentsStore : public ISpecialComponentsStore {

@@ -5,6 +5,7 @@
 #include <kvproject/ProjectFileData.h>
 
 #include <memory>
+#include <string>
 
 namespace win32 {
 class ProfileSnapshot;

@@ -3,6 +3,7 @@
 #include <kvsettings/PropertyDefinitions.h>
 
 #include <set>
+#include <string>
 
 namespace kvproject {
 

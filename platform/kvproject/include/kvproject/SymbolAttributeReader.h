@@ -3,6 +3,8 @@
 // library symbol, preloaded by a test or the host.
 #include <kvsettings/SymbolAttributeReader.h>
 
+#include <map>
+#include <string>
 #include <utility>
 
 namespace kvproject {

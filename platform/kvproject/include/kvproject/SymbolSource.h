@@ -5,6 +5,7 @@
 // what came back.
 #include <kvsettings/SymbolSource.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>

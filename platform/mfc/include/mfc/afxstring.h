@@ -5,6 +5,7 @@
 #include <win32/types.h>
 
 #include <cstdarg>
+#include <cstddef>
 #include <string>
 
 class CString {

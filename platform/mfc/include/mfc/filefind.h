@@ -4,6 +4,7 @@
 // matching every name. Entries come in name order, without "." and "..".
 #include <mfc/afxstring.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 

@@ -4,6 +4,7 @@
 // "sch" and "sch.lib"). The library promises no thread safety: callers keep
 // their calls from overlapping (tests can see whether they did).
 #include <string>
+#include <utility>
 
 class PIMString {
  public:

@@ -3,6 +3,7 @@
 // call answers a Result, which tests as false on failure and describes it.
 // The database behind it is the process-wide qadex::Database (Database.h),
 // which tests and the sample host preload.
+#include <cstddef>
 #include <map>
 #include <string>
 #include <utility>

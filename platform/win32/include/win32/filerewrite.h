@@ -5,6 +5,7 @@
 // read, changed and rewrote the file.
 #include <win32/filerewrite_c.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <type_traits>

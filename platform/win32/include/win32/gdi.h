@@ -5,6 +5,7 @@
 #include <win32/types.h>
 #include <win32/window.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>

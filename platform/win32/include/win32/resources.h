@@ -8,6 +8,7 @@
 // the returned records stay valid until their module is unloaded.
 #include <win32/types.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 

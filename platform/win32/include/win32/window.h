@@ -8,6 +8,7 @@
 #include <win32/messages.h>
 #include <win32/types.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>

@@ -3,6 +3,8 @@
 #include <mfc/gdi.h>
 #include <win32/styles.h>
 
+#include <cstddef>
+
 namespace stingray::foundation {
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <win32/filerewrite.h>
 
+#include <cstdio>
+
 namespace kvconfig {
 
 bool WriteXmlAtomically(xmlDoc* doc, const std::string& systemPath, FileIdentity& written) {

@@ -7,8 +7,11 @@
 
 #include <libxml/parser.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <system_error>
+#include <utility>
 
 namespace kvconfig {
 

@@ -20,8 +20,10 @@
 
 #include <libxml/tree.h>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kvconfig {
 

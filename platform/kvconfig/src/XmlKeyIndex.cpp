@@ -1,5 +1,7 @@
 #include "XmlKeyIndex.h"
 
+#include <utility>
+
 #include "XmlText.h"
 
 namespace kvconfig {

@@ -6,6 +6,7 @@
 #include <libxml/tree.h>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>

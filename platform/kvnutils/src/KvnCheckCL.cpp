@@ -2,6 +2,7 @@
 
 #include <win32/paths.h>
 
+#include <exception>
 #include <fstream>
 
 namespace NKvnUtils {

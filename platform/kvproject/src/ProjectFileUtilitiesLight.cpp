@@ -3,6 +3,7 @@
 #include <win32/profile.h>
 
 #include <cstdio>
+#include <utility>
 
 namespace NProjectTools {
 

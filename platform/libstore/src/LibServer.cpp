@@ -1,5 +1,9 @@
 #include <libstore/LibraryStore.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace libstore {
 
 Manager& TheManager() {

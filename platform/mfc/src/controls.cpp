@@ -1,5 +1,6 @@
 #include <mfc/controls.h>
 
+#include <cstddef>
 #include <string>
 
 IMPLEMENT_DYNAMIC(CStatic, CWnd)

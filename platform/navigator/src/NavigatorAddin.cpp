@@ -1,5 +1,7 @@
 #include <navigator/NavigatorAddin.h>
 
+#include <utility>
+
 namespace navigator {
 
 // The add-in object; it is its own class object, so the ProgID leads to it.

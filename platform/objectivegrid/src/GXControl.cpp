@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 
 bool CGXControl::OnClickText(const CGXStyle&, std::string&) { return false; }
 

@@ -2,6 +2,8 @@
 #include <objectivegrid/GridUser.h>
 #include <win32/uidriver.h>
 
+#include <utility>
+
 namespace objectivegrid::ui {
 
 namespace {

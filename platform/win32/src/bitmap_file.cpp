@@ -1,6 +1,8 @@
 // Reader of Windows bitmap files: the uncompressed 24- and 32-bit kind that
 // the resource scripts embed.
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "resource_script.h"
 

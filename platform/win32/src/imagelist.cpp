@@ -2,8 +2,10 @@
 #include <win32/icons.h>
 #include <win32/resources.h>
 
+#include <cstddef>
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "gdi_record.h"
 

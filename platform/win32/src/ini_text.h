@@ -5,6 +5,7 @@
 // repeated section or key is the one read and written. An index of the
 // sections and keys, rebuilt after each change, keeps every look-up from
 // walking the lines, so a reader asking for many keys stays linear.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>

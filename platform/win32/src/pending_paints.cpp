@@ -3,6 +3,9 @@
 #include <win32/styles.h>
 
 #include <functional>
+#include <mutex>
+#include <set>
+#include <thread>
 #include <utility>
 #include <vector>
 

@@ -5,9 +5,11 @@
 #include <win32/styles.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace win32::detail {

@@ -9,6 +9,7 @@
 #include <win32/resources.h>
 
 #include <compare>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>

@@ -2,6 +2,7 @@
 // Private: the window records behind the handles.
 #include <win32/window.h>
 
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string>

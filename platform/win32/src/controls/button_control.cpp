@@ -4,7 +4,10 @@
 #include <win32/gdi.h>
 #include <win32/styles.h>
 
+#include <cstddef>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "../window_table.h"
 #include "builtin_classes.h"

@@ -6,6 +6,9 @@
 #include <win32/gdi.h>
 #include <win32/styles.h>
 
+#include <cstddef>
+#include <string>
+
 #include "../window_table.h"
 #include "builtin_classes.h"
 #include "item_list.h"

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
+#include <memory>
+#include <string>
 
 #include "../window_table.h"
 #include "builtin_classes.h"

@@ -9,6 +9,8 @@
 #include <win32/gdi.h>
 #include <win32/styles.h>
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "builtin_classes.h"

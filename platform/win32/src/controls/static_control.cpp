@@ -1,5 +1,7 @@
 // "Static": labels, frames and icons; it keeps its text and, with
 // STM_SETICON, the icon it shows (not owned), and does nothing else.
+#include <memory>
+
 #include "builtin_classes.h"
 
 namespace win32 {

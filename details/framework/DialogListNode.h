@@ -3,6 +3,7 @@
 // the supplier that makes its page, and its nested entries.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kvsettings {

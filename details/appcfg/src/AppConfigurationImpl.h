@@ -9,6 +9,7 @@
 
 #include <kvn/AppConfiguration.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>

@@ -3,6 +3,7 @@
 // caches hold, and how two texts compare as settings.
 #include <kvn/AppConfiguration.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -8,6 +8,7 @@
 #include <kvsettings/PropDialogTemplateEx.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "pages/base/PageField.h"

@@ -6,6 +6,7 @@
 #include <kvn/AppConfiguration.h>
 #include <mfc/afxwin.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>

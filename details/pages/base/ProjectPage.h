@@ -11,6 +11,7 @@
 #include <kvsettings/PropDialogTemplateEx.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "pages/base/EditorPage.h"

@@ -3,6 +3,7 @@
 // "|" starting a comment line, keywords in any letter case, decimal numbers.
 // Every "SCHEME" line starts a record; colour and layer lines fill the
 // record begun last; "END" closes nothing; other keywords are ignored.
+#include <cstddef>
 #include <fstream>
 #include <string>
 #include <vector>

@@ -4,6 +4,7 @@
 // stored layer settings.
 #include <kvn/AppConfiguration.h>
 
+#include <cstddef>
 #include <string>
 
 #include "pages/colour/ColorScheme.h"

@@ -8,6 +8,7 @@
 #include <objectivegrid/GXGridWnd.h>
 
 #include <array>
+#include <cstddef>
 
 namespace kvsettings {
 

@@ -6,6 +6,7 @@
 // and passes a picked colour to its row.
 #include <objectivegrid/GXGridWnd.h>
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>

@@ -2,6 +2,10 @@
 // The row colours of one of the Objects page's mapping grids, by key, as the
 // previews read them: the grid is fetched from the page's grid switch at
 // each lookup, so a preview follows every pick and load.
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "pages/colour/GridSwitch.h"
 #include "pages/colour/RowColors.h"
 

@@ -10,8 +10,10 @@
 // Load replaces the used ones by the stored values.
 #include <objectivegrid/GXStyle.h>
 
+#include <cstddef>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Kvn {

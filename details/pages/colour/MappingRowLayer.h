@@ -1,6 +1,8 @@
 #pragma once
 // The row of a display layer (a Layer setting: colour, fill style, line
 // style).
+#include <string>
+
 #include "pages/colour/MappingRow.h"
 
 namespace kvsettings {

@@ -1,6 +1,8 @@
 #pragma once
 // The row of a text setting ("LABEL", "TEXT"): its one colour shows in the
 // "Text" column and is kept as the row's colour, its font in "Font".
+#include <string>
+
 #include "pages/colour/MappingRow.h"
 
 namespace kvsettings {

@@ -7,6 +7,7 @@
 #include <objectivegrid/GXStyle.h>
 
 #include <string>
+#include <utility>
 
 namespace kvsettings {
 

@@ -1,5 +1,7 @@
 #pragma once
 // A "1"/"0" option as a check-box cell, storing the cell's text as it is.
+#include <string>
+
 #include "pages/editor/GeneralRow.h"
 
 namespace kvsettings {

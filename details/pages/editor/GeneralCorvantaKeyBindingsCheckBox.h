@@ -2,6 +2,8 @@
 // The key-binding choice: "1" for the Corvanta bindings, "0" for the
 // default ones, as a drop-down list holding the one choice that matches the
 // given script. It stores nothing; the script follows from the cell.
+#include <string>
+
 #include "pages/editor/GeneralRowCheckBox.h"
 
 namespace kvsettings {

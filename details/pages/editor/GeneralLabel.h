@@ -1,5 +1,7 @@
 #pragma once
 // A heading row: a label and no value.
+#include <string>
+
 #include "pages/editor/GeneralRow.h"
 
 namespace kvsettings {

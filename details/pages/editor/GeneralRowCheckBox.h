@@ -2,6 +2,8 @@
 // A choice option as a drop-down list cell. The grid hands it the shown
 // choice (and the lock) before Init; the page translates what it shows into
 // stored values, so the row itself stores nothing.
+#include <string>
+
 #include "pages/editor/GeneralRow.h"
 
 namespace kvsettings {

@@ -1,6 +1,8 @@
 #pragma once
 // A whole-number option as a digit edit cell (up to seven digits), storing
 // the cell's text. The rows have no bounds, so every value passes.
+#include <string>
+
 #include "pages/editor/GeneralRow.h"
 
 namespace kvsettings {

@@ -2,6 +2,8 @@
 // A choice option as radio buttons: the label in its own row and the
 // buttons in one cell joined over the two rows below it. The value is the
 // chosen index as decimal text; the row stores nothing.
+#include <string>
+
 #include "pages/editor/GeneralRow.h"
 
 namespace kvsettings {

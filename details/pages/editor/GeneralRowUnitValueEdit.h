@@ -4,6 +4,8 @@
 // the label. A length shown and not edited is stored back unchanged.
 #include <kvconfig/Metrics.h>
 
+#include <string>
+
 #include "pages/editor/GeneralRow.h"
 #include "pages/base/ShownLength.h"
 

@@ -6,6 +6,7 @@
 // range.
 #include "pages/base/EditorPage.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 

@@ -2,6 +2,8 @@
 // The project's central library: refused, on Apply and on leaving, while an
 // existing library has not been updated to the current release. Stored, it
 // first becomes the project's central library path, then its value.
+#include <string>
+
 #include "pages/base/ProjectFileField.h"
 
 namespace kvsettings {

@@ -5,7 +5,9 @@
 // keeps reading its own row.
 #include <objectivegrid/GXGridCore.h>
 
+#include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "pages/project/ReadOnlyUnlock.h"

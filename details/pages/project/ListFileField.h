@@ -1,6 +1,8 @@
 #pragma once
 // A list file that one of the project's stores reads: its folder must be
 // reachable before it is stored, and the store reloads once it is.
+#include <string>
+
 #include "pages/base/ProjectFileField.h"
 
 namespace kvsettings {

@@ -2,6 +2,8 @@
 // The netlist flow's page of one top level: its block, nothing else. Its
 // template holds only the block list: the netlist project page's layout-tool
 // controls, which this page would never show, fill or read, are left out.
+#include <string>
+
 #include "pages/project/TopLevelBlockPage.h"
 
 namespace kvsettings {

@@ -2,6 +2,8 @@
 // The remote server configuration manager: a switch and the server's name,
 // editable only while the switch is set. A set switch needs a name; a
 // cleared one stores no server.
+#include <string>
+
 #include "pages/base/ProjectField.h"
 
 namespace kvsettings {

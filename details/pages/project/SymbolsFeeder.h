@@ -7,6 +7,9 @@
 #include <kvreusedialogs/CentralLibraryDialog.h>
 #include <kvsettings/SymbolSource.h>
 
+#include <cstdint>
+#include <string>
+
 namespace kvsettings {
 
 class CProjectConfiguration;

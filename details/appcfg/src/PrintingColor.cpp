@@ -4,6 +4,7 @@
 #include <kvn/ConfigValues.h>
 #include <kvn/SettingAccessors.h>
 
+#include <cstddef>
 #include <map>
 #include <vector>
 

@@ -8,6 +8,8 @@
 #include "PrintingPensImpl.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
 
 PrintingPens::PrintingPens() : impl_(std::make_unique<PrintingPensImpl>()) {}
 

@@ -3,7 +3,11 @@
 #include <kvconfig/KvConfiguration.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace Kvn {
 

@@ -1,7 +1,10 @@
 #include "AppConfigurationImpl.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Kvn {
 

@@ -1,6 +1,7 @@
 #include <kvn/ConfigValues.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <limits>
 

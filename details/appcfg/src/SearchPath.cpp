@@ -3,6 +3,7 @@
 #include <kvnutils/WdirUtils.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace Kvn {
 

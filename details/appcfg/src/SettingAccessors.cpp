@@ -7,6 +7,7 @@
 #include <zllib/zlcvt.h>
 
 #include <cmath>
+#include <cstddef>
 #include <optional>
 
 namespace {

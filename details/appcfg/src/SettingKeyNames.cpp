@@ -1,6 +1,7 @@
 #include <kvn/SettingKeyNames.h>
 
 #include <array>
+#include <cstddef>
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <kvsettings/Factory.h>
 
+#include <string>
+
 #include "framework/EmptyDialog.h"
 #include "pages/colour/ColorDialog.h"
 #include "pages/colour/ObjectColorDialog.h"

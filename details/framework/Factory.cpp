@@ -1,6 +1,8 @@
 #include <kvsettings/Factory.h>
 #include <kvsettings/PropDialogTemplate.h>
 
+#include <utility>
+
 namespace kvsettings {
 
 CFactory::CBaseDialogStarter::~CBaseDialogStarter() = default;

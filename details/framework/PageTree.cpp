@@ -4,6 +4,9 @@
 #include <kvsettings/PageStarterEx.h>
 #include <kvsettings/ProjectConfiguration.h>
 
+#include <cstddef>
+#include <vector>
+
 #include "framework/DialogListReader.h"
 #include "framework/GlobalConstants.h"
 #include "framework/PropertyPageSupplierCom.h"

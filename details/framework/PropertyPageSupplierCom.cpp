@@ -1,5 +1,7 @@
 #include "framework/PropertyPageSupplierCom.h"
 
+#include <cstddef>
+
 namespace kvsettings {
 
 namespace {

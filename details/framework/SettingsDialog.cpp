@@ -5,6 +5,7 @@
 #include <win32/icons.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "framework/PageTree.h"
 #include "framework/SettingsUpdater.h"

@@ -11,6 +11,7 @@
 #include <kvsettings/TopLevelDialogProvider.h>
 
 #include <memory>
+#include <utility>
 
 #include "framework/TopLevelSettingsProvider.h"
 

@@ -1,5 +1,7 @@
 #include "pages/base/CheckBoxField.h"
 
+#include <utility>
+
 #include "pages/base/PageControls.h"
 
 namespace kvsettings {

@@ -3,6 +3,8 @@
 #include <kvn/ConfigText.h>
 #include <kvn/ConfigValues.h>
 
+#include <utility>
+
 #include "pages/base/PageControls.h"
 
 namespace kvsettings {

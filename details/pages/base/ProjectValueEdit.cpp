@@ -1,5 +1,7 @@
 #include "pages/base/ProjectValueEdit.h"
 
+#include <utility>
+
 namespace kvsettings {
 
 CProjectValueEdit::CProjectValueEdit(int id, std::string section, std::string key)

@@ -6,6 +6,7 @@
 #include <mfc/filedialog.h>
 #include <win32/sysmetrics.h>
 
+#include <array>
 #include <cstdlib>
 
 #include "pages/base/GridUpdateBatch.h"

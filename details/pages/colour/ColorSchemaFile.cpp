@@ -5,7 +5,9 @@
 #include <win32/paths.h>
 
 #include <cctype>
+#include <cstddef>
 #include <filesystem>
+#include <system_error>
 
 #include "pages/colour/TextFileRewrite.h"
 

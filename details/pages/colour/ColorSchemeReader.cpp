@@ -3,7 +3,9 @@
 #include <kvn/CLongNumbers.h>
 #include <win32/paths.h>
 
+#include <array>
 #include <cctype>
+#include <ios>
 
 #include "pages/colour/ColourFileMessage.h"
 #include "resource.h"

@@ -3,6 +3,7 @@
 #include <kvn/CLongNumbers.h>
 #include <kvn/ConfigValues.h>
 
+#include <array>
 #include <sstream>
 #include <string_view>
 #include <vector>

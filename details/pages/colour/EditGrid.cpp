@@ -1,5 +1,7 @@
 #include "pages/colour/EditGrid.h"
 
+#include <string>
+
 #include "pages/colour/WidthText.h"
 #include "pages/base/PageControls.h"
 

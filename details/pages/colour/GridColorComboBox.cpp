@@ -1,5 +1,7 @@
 #include "pages/colour/GridColorComboBox.h"
 
+#include <cstddef>
+
 #include "pages/colour/MappingGrid.h"
 #include "pages/colour/SwatchItem.h"
 

@@ -4,6 +4,7 @@
 #include <kvn/ConfigValues.h>
 
 #include <cassert>
+#include <string>
 
 namespace kvsettings {
 

@@ -4,6 +4,7 @@
 #include <mfc/filedialog.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "pages/base/GridUpdateBatch.h"

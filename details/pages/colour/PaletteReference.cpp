@@ -3,6 +3,7 @@
 #include <kvn/CLongNumbers.h>
 #include <kvn/ConfigValues.h>
 
+#include <cstddef>
 #include <vector>
 
 #include "pages/colour/ColorText.h"

@@ -4,6 +4,7 @@
 #include <kvn/ConfigValues.h>
 
 #include <algorithm>
+#include <cstddef>
 
 #include "pages/base/PageControls.h"
 

@@ -1,5 +1,7 @@
 #include "pages/editor/BitmapBtnDel.h"
 
+#include <utility>
+
 namespace kvsettings {
 
 CBitmapBtnDel::CBitmapBtnDel(CFontsGrid* grid) : COwnBitmapBtn(grid, std::in_place_type<CDellButton>) {}

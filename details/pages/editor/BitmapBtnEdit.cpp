@@ -1,5 +1,7 @@
 #include "pages/editor/BitmapBtnEdit.h"
 
+#include <utility>
+
 namespace kvsettings {
 
 CBitmapBtnEdit::CBitmapBtnEdit(CFontsGrid* grid) : COwnBitmapBtn(grid, std::in_place_type<CEditButton>) {}

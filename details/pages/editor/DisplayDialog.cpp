@@ -2,6 +2,9 @@
 
 #include <kvn/ConfigValues.h>
 
+#include <cstddef>
+#include <utility>
+
 #include "pages/base/PageControls.h"
 #include "resource.h"
 

@@ -3,6 +3,7 @@
 #include <kvsettings/ProjectConfiguration.h>
 #include <kvsettings/ProjectData.h>
 
+#include <cstddef>
 #include <string>
 
 #include "framework/SettingsDialog.h"

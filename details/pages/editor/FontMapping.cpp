@@ -3,6 +3,7 @@
 #include <kvn/ConfigText.h>
 #include <kvn/ConfigValues.h>
 
+#include <cstddef>
 #include <iterator>
 #include <vector>
 

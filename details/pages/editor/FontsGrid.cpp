@@ -3,6 +3,8 @@
 #include <mfc/fontdialog.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
 
 #include "pages/editor/BitmapBtnDel.h"
 #include "pages/editor/BitmapBtnEdit.h"

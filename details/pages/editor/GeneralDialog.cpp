@@ -2,6 +2,8 @@
 
 #include <kvn/ConfigValues.h>
 
+#include <string>
+
 #include "pages/base/GridUpdateBatch.h"
 #include "pages/editor/AdvancedOptions.h"
 #include "pages/editor/GeneralRowUnitValueEdit.h"

@@ -3,6 +3,8 @@
 #include <kvn/ConfigValues.h>
 #include <mfc/gdi.h>
 
+#include <utility>
+
 #include "pages/editor/AdvancedOptions.h"
 #include "pages/editor/GeneralCheckBox.h"
 #include "pages/editor/GeneralRowCheckBox.h"

@@ -1,5 +1,7 @@
 #include "pages/editor/ListBoxLines.h"
 
+#include <cstddef>
+
 namespace kvsettings {
 
 std::vector<CString> ListBoxLines(const CListBox& listBox) {

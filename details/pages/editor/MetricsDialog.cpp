@@ -2,6 +2,7 @@
 
 #include <kvn/ConfigValues.h>
 
+#include <string>
 #include <vector>
 
 #include "pages/base/PageControls.h"

@@ -3,6 +3,8 @@
 #include <kvn/ConfigText.h>
 #include <kvn/ConfigValues.h>
 
+#include <optional>
+
 #include "pages/base/CheckBoxField.h"
 #include "pages/base/LengthField.h"
 #include "pages/base/PageControls.h"

@@ -4,6 +4,7 @@
 #include <kvn/ConfigValues.h>
 
 #include <iterator>
+#include <string>
 
 #include "pages/base/LengthField.h"
 #include "pages/base/PageControls.h"

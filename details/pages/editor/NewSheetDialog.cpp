@@ -5,9 +5,12 @@
 #include <kvsettings/BorderSymbolsStore.h>
 #include <kvsettings/ProjectConfiguration.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "pages/base/PageControls.h"
 #include "resource.h"

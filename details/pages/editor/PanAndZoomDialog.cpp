@@ -2,6 +2,11 @@
 
 #include <kvn/ConfigValues.h>
 
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "pages/base/PageControls.h"
 #include "resource.h"
 

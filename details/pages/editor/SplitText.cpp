@@ -1,5 +1,6 @@
 #include "pages/editor/SplitText.h"
 
+#include <cstddef>
 #include <string>
 
 namespace kvsettings {

@@ -1,5 +1,7 @@
 #include "pages/project/AttributesGrid.h"
 
+#include <memory>
+
 #include "pages/project/ListGridLayout.h"
 
 namespace kvsettings {

@@ -7,7 +7,11 @@
 #include <kvsettings/SymbolAttributeReader.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "pages/base/GridUpdateBatch.h"
 #include "pages/base/PageControls.h"

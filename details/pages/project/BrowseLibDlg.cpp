@@ -11,6 +11,7 @@
 #include <win32/text.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "pages/project/LibraryCalls.h"

@@ -3,6 +3,8 @@
 #include <kvsettings/ProjectData.h>
 #include <libstore/LibraryStore.h>
 
+#include <cstddef>
+
 namespace kvsettings {
 
 namespace {

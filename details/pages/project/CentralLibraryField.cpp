@@ -4,7 +4,9 @@
 #include <kvpathmap/PathMap.h>
 #include <win32/paths.h>
 
+#include <cstddef>
 #include <filesystem>
+#include <system_error>
 
 #include "pages/project/ProjectError.h"
 

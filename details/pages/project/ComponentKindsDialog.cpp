@@ -4,6 +4,7 @@
 #include <kvsettings/ProjectData.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "pages/base/PageControls.h"
 #include "pages/project/ComponentKinds.h"

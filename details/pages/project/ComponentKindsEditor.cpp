@@ -1,5 +1,8 @@
 #include "pages/project/ComponentKindsDialog.h"
 
+#include <cstddef>
+#include <string>
+
 #include "pages/project/ComponentKinds.h"
 
 namespace kvsettings {

@@ -2,6 +2,8 @@
 
 #include <kvn/ConfigValues.h>
 
+#include <string>
+
 #include "resource.h"
 
 namespace kvsettings {

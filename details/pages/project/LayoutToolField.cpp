@@ -1,5 +1,7 @@
 #include "pages/project/LayoutToolField.h"
 
+#include <string>
+
 namespace kvsettings {
 
 namespace {

@@ -4,6 +4,8 @@
 #include <kvproject/SymbolLibs.h>
 #include <win32/text.h>
 
+#include <cstddef>
+
 namespace kvsettings {
 
 namespace {

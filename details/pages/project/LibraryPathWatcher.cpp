@@ -3,6 +3,7 @@
 #include <pimlib/PimLib.h>
 
 #include <memory>
+#include <utility>
 
 #include "pages/project/LibraryAlias.h"
 #include "pages/project/LibraryCalls.h"

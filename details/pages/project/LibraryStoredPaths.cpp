@@ -3,6 +3,8 @@
 #include <mfc/filefind.h>
 #include <win32/environment.h>
 
+#include <cstddef>
+
 #include "pages/project/LibraryCalls.h"
 
 namespace kvsettings {

@@ -1,5 +1,7 @@
 #include "pages/project/PCBDialog.h"
 
+#include <cstddef>
+
 #include "resource.h"
 
 namespace kvsettings {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <memory>
+#include <string>
 
 #include "pages/project/TopLevelSettingsDialog.h"
 

@@ -3,6 +3,8 @@
 #include <kvsettings/ProjectConfiguration.h>
 #include <kvsettings/ProjectData.h>
 
+#include <cstddef>
+
 #include "pages/project/CentralLibrary.h"
 #include "resource.h"
 

@@ -2,6 +2,7 @@
 #include "zllib/zldlc.h"
 
 #include <errno.h>
+#include <stddef.h>
 
 #include "zllib/zlexc.h"
 #include "zllib/zlmem.h"

@@ -1,6 +1,7 @@
 /* The error log: every delivered chain except status messages, in the
  * verbose style, in a file named after the program. A run's first logged
  * error starts a new file. */
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 

@@ -2,8 +2,10 @@
 #define _XOPEN_SOURCE 700
 #include "zllib/zlfile.h"
 
+#include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
+#include <time.h>
 
 #include "zllib/zlhash.h"
 #include "zllib/zlpath.h"

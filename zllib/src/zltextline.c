@@ -1,5 +1,6 @@
 /* Text lines with CR LF folding, character-accurate text seeks, and the
  * creation of files and directories with their parents. */
+#include <stdio.h>
 #include <string.h>
 
 #include "zllib/zldufsb.h"

@@ -4,6 +4,7 @@
 
 #include <stdio.h>
 #include <string.h>
+#include <time.h>
 
 #include "zllib/zldlist.h"
 #include "zllib/zlexc.h"

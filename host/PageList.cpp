@@ -2,6 +2,7 @@
 
 #include <libxml/parser.h>
 
+#include <cstddef>
 #include <memory>
 
 namespace {

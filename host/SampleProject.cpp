@@ -4,6 +4,8 @@
 #include <libstore/LibraryStore.h>
 #include <qadex/Database.h>
 
+#include <vector>
+
 using kvproject::ProjectData;
 
 namespace {

@@ -4,7 +4,9 @@
 #include <win32/gdi.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "ColorText.h"

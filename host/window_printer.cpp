@@ -3,6 +3,7 @@
 #include <win32/windows.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 

@@ -8,6 +8,8 @@
 #include <kvconfig/KvConfiguration.h>
 #include <kvn/AppConfiguration.h>
 
+#include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>

@@ -3,6 +3,7 @@
 // controls of the shown page (which come first when ids repeat).
 #include <win32/windows.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 

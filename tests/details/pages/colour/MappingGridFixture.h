@@ -8,7 +8,9 @@
 #include <objectivegrid/GridUser.h>
 #include <objectivegrid/grid.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ScopedThreadLocale.h"

@@ -3,9 +3,17 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cerrno>
+#include <filesystem>
 #include <functional>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -8,7 +8,10 @@
 #include <qadex/Database.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "DialogFixture.h"
 #include "FrameworkSupport.h"

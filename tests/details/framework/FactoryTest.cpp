@@ -6,6 +6,8 @@
 #include <kvsettings/Updater.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "FrameworkSupport.h"
 

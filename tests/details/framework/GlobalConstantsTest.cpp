@@ -2,6 +2,7 @@
 #include <kvn/AppConfiguration.h>
 
 #include <set>
+#include <string>
 
 #include "ConfigDirs.h"
 #include "framework/GlobalConstants.h"

@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "framework/EmptyDialog.h"
 #include "FrameworkSupport.h"

@@ -8,6 +8,7 @@
 #include <kvsettings/ProjectConfiguration.h>
 
 #include <memory>
+#include <string>
 
 #include "ConfigDirs.h"
 #include "framework/EmptyDialog.h"

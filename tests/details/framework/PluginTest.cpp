@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include "FrameworkSupport.h"
 #include "TestDirs.h"

@@ -3,6 +3,8 @@
 #include <kvsettings/FactoryEx.h>
 #include <mfc/afxwin.h>
 
+#include <utility>
+
 namespace dialog_test {
 
 IMPLEMENT_DYNAMIC(CRecordingPage, kvsettings::CPropDialogTemplateEx)

@@ -3,9 +3,13 @@
 #include <kvsettings/UpdateHost.h>
 #include <kvsettings/Updater.h>
 
+#include <cstddef>
 #include <functional>
 #include <iostream>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "CountedPage.h"
 #include "DialogFixture.h"

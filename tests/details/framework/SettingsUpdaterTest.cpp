@@ -2,6 +2,7 @@
 #include <kvsettings/Updater.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/SettingsUpdater.h"

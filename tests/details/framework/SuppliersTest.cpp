@@ -4,6 +4,9 @@
 #include <kvproject/ProjectData.h>
 #include <kvsettings/ProjectData.h>
 
+#include <string>
+#include <vector>
+
 #include "FakeCom.h"
 #include "framework/EmptyDialog.h"
 #include "framework/PropertyPageSupplierCom.h"

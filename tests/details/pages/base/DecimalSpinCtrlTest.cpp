@@ -1,6 +1,7 @@
 #include <kvn/ConfigValues.h>
 
 #include <memory>
+#include <string>
 
 #include "PageFixture.h"
 #include "pages/base/DecimalSpinCtrl.h"

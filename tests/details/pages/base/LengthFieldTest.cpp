@@ -3,6 +3,7 @@
 // hold is refused.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "PageFixture.h"

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <mfc/afxwin.h>
 
+#include <cstddef>
+#include <vector>
+
 #include "DrawnSwatches.h"
 #include "pages/colour/ColorComboBox.h"
 #include "pages/colour/ColorListBox.h"

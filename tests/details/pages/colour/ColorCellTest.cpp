@@ -4,6 +4,9 @@
 #include <objectivegrid/GridUser.h>
 #include <win32/uidriver.h>
 
+#include <optional>
+#include <vector>
+
 #include "MappingGridFixture.h"
 #include "pages/colour/ColorButton.h"
 #include "pages/colour/ColorChangeObserver.h"

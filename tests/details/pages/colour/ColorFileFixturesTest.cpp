@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <win32/uidriver.h>
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "pages/colour/ColorSchemaFile.h"
 #include "pages/colour/ColorSchemeReader.h"
 

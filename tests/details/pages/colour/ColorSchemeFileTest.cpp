@@ -4,6 +4,9 @@
 #include <win32/uidriver.h>
 
 #include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "ConfigDirs.h"
 #include "pages/colour/ColorSchemeReader.h"

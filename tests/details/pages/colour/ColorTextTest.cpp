@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <kvn/ConfigText.h>
 
+#include <string>
+
 #include "pages/colour/ColorString.h"
 #include "pages/colour/ColorText.h"
 

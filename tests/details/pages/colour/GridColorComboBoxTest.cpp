@@ -3,6 +3,10 @@
 // the grid's schema-file read and its colour for the current cell.
 #include <win32/uidriver.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "DrawnSwatches.h"
 #include "MappingGridFixture.h"
 #include "TestDirs.h"

@@ -2,6 +2,9 @@
 // kind, with and without a Text column.
 #include <win32/sysmetrics.h>
 
+#include <string>
+#include <utility>
+
 #include "MappingGridFixture.h"
 
 namespace {

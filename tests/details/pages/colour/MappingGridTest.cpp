@@ -2,6 +2,10 @@
 // pick passed by its notifier to a row.
 #include <win32/sysmetrics.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "MappingGridFixture.h"
 #include "pages/colour/MappingGridColorChangeNotifier.h"
 

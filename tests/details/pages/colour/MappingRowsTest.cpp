@@ -3,6 +3,9 @@
 #include <win32/sysmetrics.h>
 #include <win32/uidriver.h>
 
+#include <string>
+#include <vector>
+
 #include "MappingGridFixture.h"
 
 namespace {

@@ -4,6 +4,10 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "pages/colour/ICEPreview.h"
 #include "pages/colour/KvPreview.h"

@@ -2,6 +2,9 @@
 #include <objectivegrid/GridUser.h>
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "PageFixture.h"
 #include "resource.h"

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 #include "pages/editor/DisplayDialog.h"
 
 namespace {

@@ -4,7 +4,10 @@
 #include <objectivetoolkit/editor_ui.h>
 #include <objectivetoolkit/listboxeditor.h>
 
+#include <cstddef>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "PageFixture.h"
 #include "resource.h"

@@ -5,7 +5,10 @@
 #include <objectivegrid/grid.h>
 #include <win32/gdi.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "pages/editor/BitmapBtnDel.h"
 #include "pages/editor/BitmapBtnEdit.h"

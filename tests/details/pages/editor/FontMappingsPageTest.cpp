@@ -3,6 +3,10 @@
 
 #include <cstring>
 #include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "PageFixture.h"
 #include "resource.h"

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <kvn/ConfigValues.h>
 
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "pages/editor/GeneralCheckBox.h"
 #include "pages/editor/GeneralCorvantaKeyBindingsCheckBox.h"
 #include "pages/editor/GeneralGrid.h"

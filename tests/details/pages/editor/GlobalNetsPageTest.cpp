@@ -2,6 +2,9 @@
 #include <kvsettings/Updater.h>
 #include <objectivegrid/GridUser.h>
 
+#include <string>
+#include <vector>
+
 #include "PageFixture.h"
 #include "resource.h"
 

@@ -1,3 +1,7 @@
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "PageFixture.h"
 #include "resource.h"
 

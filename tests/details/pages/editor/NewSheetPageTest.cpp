@@ -1,6 +1,9 @@
 #include <kvproject/BorderSymbolsStore.h>
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "PageFixture.h"
 #include "resource.h"

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "PageFixture.h"
 #include "resource.h"
 

@@ -2,11 +2,14 @@
 #include <objectivetoolkit/listboxeditor.h>
 #include <win32/profile.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "InjectedFaults.h"
 #include "PageFixture.h"

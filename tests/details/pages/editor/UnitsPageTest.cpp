@@ -1,3 +1,5 @@
+#include <string>
+
 #include "PageFixture.h"
 #include "resource.h"
 

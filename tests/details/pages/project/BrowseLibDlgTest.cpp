@@ -7,9 +7,11 @@
 #include <win32/resources.h>
 #include <win32/uidriver.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 

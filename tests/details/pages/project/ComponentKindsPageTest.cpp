@@ -12,6 +12,7 @@
 #include <objectivetoolkit/editor_ui.h>
 #include <objectivetoolkit/listboxeditor.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>

@@ -2,6 +2,7 @@
 #include <win32/files.h>
 
 #include <filesystem>
+#include <string>
 
 #include "TestDirs.h"
 #include "pages/project/DirHandler.h"

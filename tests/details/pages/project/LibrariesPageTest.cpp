@@ -10,10 +10,14 @@
 #include <objectivetoolkit/editor_ui.h>
 #include <objectivetoolkit/listboxeditor.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ScopedThreadLocale.h"

@@ -2,7 +2,9 @@
 // Path field reaches the dialog's thread as type, icon and name proposals.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "TestDirs.h"
 #include "pages/project/ProjectFileChecks.h"

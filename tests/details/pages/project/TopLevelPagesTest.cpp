@@ -10,7 +10,11 @@
 #include <objectivetoolkit/listboxeditor.h>
 #include <qadex/Database.h>
 
+#include <cstddef>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "ScopedThreadLocale.h"
 #include "SettingsDialogUser.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <mfc/afxwin.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>

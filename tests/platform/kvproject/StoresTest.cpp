@@ -5,6 +5,9 @@
 #include <kvproject/ComponentKindsStore.h>
 #include <kvproject/SymbolAttributeReader.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(BorderSymbolsStoreTest, LoadsWhatWasSavedUnderAPathAndKeepsItsContentForAnUnknownOne) {

@@ -3,7 +3,10 @@
 #include <kvproject/ProjectFileUtilitiesLight.h>
 #include <kvproject/SymbolLibs.h>
 
+#include <cstddef>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "TestDirs.h"
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <kvproject/SymbolSource.h>
 
+#include <vector>
+
 namespace {
 
 using Call = kvproject::SymbolSource::Call;

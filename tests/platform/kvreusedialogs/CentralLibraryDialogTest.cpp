@@ -4,6 +4,7 @@
 #include <kvreusedialogs/CentralLibraryDialog.h>
 #include <win32/uidriver.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 

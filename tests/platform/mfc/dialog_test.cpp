@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <chrono>
 #include <thread>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "form_dialog.h"
 

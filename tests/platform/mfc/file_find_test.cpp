@@ -2,6 +2,7 @@
 #include <mfc/afxwin.h>
 
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "TestDirs.h"

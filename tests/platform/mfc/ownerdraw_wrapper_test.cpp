@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <mfc/afxwin.h>
 
+#include <cstddef>
 #include <vector>
 
 #include "test_resource.h"

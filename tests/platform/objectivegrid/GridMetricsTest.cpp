@@ -5,6 +5,8 @@
 #include <objectivegrid/GXGridWnd.h>
 #include <objectivegrid/grid.h>
 
+#include <vector>
+
 namespace {
 
 class Metrics : public CGXGridWnd {};

@@ -6,6 +6,9 @@
 #include <win32/uidriver.h>
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "grid_test_resource.h"
 

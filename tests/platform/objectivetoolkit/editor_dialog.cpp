@@ -1,5 +1,7 @@
 #include "editor_dialog.h"
 
+#include <cstddef>
+
 void CRecordingEditor::OnItemRenamed(int index, const CString& oldText, const CString& newText) {
   events.push_back("renamed " + std::to_string(index) + " " + std::string(oldText) + " > " + std::string(newText));
   if (refuseEmptyRenames && newText.IsEmpty()) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <win32/windows.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 

@@ -2,6 +2,7 @@
 #include <win32/windows.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include <win32/windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestWindowClass.h"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <win32/windows.h>
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "TestWindowClass.h"

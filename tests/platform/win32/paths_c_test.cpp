@@ -3,6 +3,7 @@
 #include <win32/paths.h>
 #include <win32/paths_c.h>
 
+#include <cstddef>
 #include <string>
 
 TEST(KvMapPath, MapsLikeMapPath) {

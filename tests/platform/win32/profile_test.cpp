@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <functional>
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/wait.h>

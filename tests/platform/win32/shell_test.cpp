@@ -3,9 +3,13 @@
 #include <win32/text.h>
 #include <win32/windows.h>
 
+#include <cstddef>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "TestDirs.h"
 

@@ -4,6 +4,7 @@
 #include <win32/windows.h>
 
 #include <atomic>
+#include <cstddef>
 #include <thread>
 #include <vector>
 

@@ -7,6 +7,7 @@
 #include <win32/windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ScopedThreadLocale.h"

@@ -7,7 +7,9 @@
 #include <win32/resources.h>
 #include <win32/styles.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <ios>
 #include <string>
 #include <vector>
 

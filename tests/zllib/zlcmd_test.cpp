@@ -2,6 +2,7 @@
 // option words, removing arguments, and the escape reader and writer.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 

@@ -2,7 +2,9 @@
 // from a protected block to a raise keeps only trivially destructible locals.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
+#include <ios>
 #include <string>
 #include <vector>
 

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
 
 #include <sys/stat.h>
+#include <time.h>
 #include <utime.h>
 
 #include "zllib/zlfile.h"

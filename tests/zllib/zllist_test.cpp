@@ -1,6 +1,7 @@
 // Intrusive lists threaded through the caller's records.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 

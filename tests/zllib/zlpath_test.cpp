@@ -3,6 +3,8 @@
 // drive emulation, and the program search.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
 #include <string>
 
 #include "zllib/zlexc.h"

@@ -2,6 +2,7 @@
 // and the spans the matcher reports, and the compiler's node program.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>

@@ -2,6 +2,7 @@
 // bit masks, heap values and their copies, conversions and checks.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "zllib/zlcvt.h"

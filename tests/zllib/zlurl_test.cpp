@@ -2,6 +2,9 @@
 // serves files under ZRTEST_ROOT, "zrftp" lacks URL_Loop2.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 

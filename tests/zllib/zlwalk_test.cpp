@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include <time.h>
 #include <utime.h>
 
 #include "zllib/zlexc.h"

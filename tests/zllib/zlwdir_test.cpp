@@ -3,6 +3,7 @@
 // origin and the anchor; the file queue.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <optional>
 #include <set>
 #include <string>

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <ios>
+#include <system_error>
 
 #include "zllib/zlerr.h"
 #include "zllib/zlexc.h"

@@ -2,7 +2,9 @@
 // malformed line, its messages answered by a scripted user.
 #include <win32/uidriver.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "FuzzInput.h"

@@ -1,5 +1,6 @@
 // Portable binary files: the header, then values of every element type in
 // turn until the file runs out.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 

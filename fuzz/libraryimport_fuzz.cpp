@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "FuzzInput.h"
 #include "pages/project/LibraryImport.h"

@@ -1,6 +1,7 @@
 // Logic-value literals: a literal with its radix marker expanded to
 // binary, and the binary condensed again in every radix.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 // Number texts and engineering units: every reader of a number text on the
 // same input.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 

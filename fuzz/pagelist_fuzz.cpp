@@ -2,7 +2,9 @@
 // scripted user, the entries walked as the tree builder walks them.
 #include <win32/uidriver.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "FuzzInput.h"

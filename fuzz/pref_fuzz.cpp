@@ -1,5 +1,6 @@
 // Preference files: read into the file databases and applied to typed
 // preferences, loaded into one database, and written back over a copy.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>

@@ -2,6 +2,8 @@
 // after it as the one bitmap file the script may name ("image.bmp").
 // Refusing a script is the reader's exception; anything else escaping it
 // is a fault.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>

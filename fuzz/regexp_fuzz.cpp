@@ -1,6 +1,7 @@
 // Regular expressions: the first line is the pattern, the rest the subject
 // it is matched against; then a replacement template is applied.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 

@@ -4,9 +4,11 @@
 #include <kvn/AppConfiguration.h>
 #include <win32/uidriver.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "FuzzInput.h"

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "FuzzInput.h"

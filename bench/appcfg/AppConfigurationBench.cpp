@@ -13,10 +13,15 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <libxml/parser.h>
+#include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 

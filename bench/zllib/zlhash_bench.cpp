@@ -3,6 +3,7 @@
 // library's own caches do) and plain words.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <unordered_map>

@@ -3,6 +3,7 @@
 #include <kvn/ConfigValues.h>
 #include <win32/uidriver.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <iterator>
 #include <string>

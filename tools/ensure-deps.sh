@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, and those named as arguments,
-# only when one is missing.
+# Installs the Debian packages the build needs, only when one is missing.
+# Given a preset of CMakePresets.json, also what that preset builds with:
+# asan builds with clang 19 and its sanitizer and fuzzing runtimes.
+#   tools/ensure-deps.sh [PRESET]
 set -euo pipefail
-needed=(cmake g++ make pkg-config libxml2-dev libgtest-dev libgmock-dev libbenchmark-dev "$@")
+needed=(cmake g++ make pkg-config libxml2-dev libgtest-dev libgmock-dev libbenchmark-dev)
+[ "${1:-}" = asan ] && needed+=(clang-19 libclang-rt-19-dev)
 missing=()
 for pkg in "${needed[@]}"; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")

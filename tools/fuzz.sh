@@ -13,7 +13,7 @@ build=$root/build-asan
 seconds=${1:-5}
 shift || true
 
-bash "$root/tools/ensure-deps.sh" clang-19 libclang-rt-19-dev
+bash "$root/tools/ensure-deps.sh" asan
 cd "$root"
 cmake --preset asan -DCMAKE_COMPILE_WARNING_AS_ERROR="${KV_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
 

@@ -18,9 +18,7 @@ folders=()
 (($#)) && folders=(-DKV_TEST_DIRS="$(IFS=';'; echo "$*")")
 filter=()
 [ -n "${KV_TEST_FILTER:-}" ] && filter=(-R "$KV_TEST_FILTER")
-compiler=()
-[ "$preset" = asan ] && compiler=(clang-19 libclang-rt-19-dev)
-bash "$root/tools/ensure-deps.sh" "${compiler[@]}"
+bash "$root/tools/ensure-deps.sh" "$preset"
 cd "$root"
 cmake --preset "$preset" "${folders[@]}" -DCMAKE_COMPILE_WARNING_AS_ERROR="${KV_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
 cmake --build --preset "$preset" -j"${KV_JOBS:-$(nproc)}"
